@@ -1,0 +1,21 @@
+// The dialog state shared by the dialog manager, key and mouse handling,
+// navigation, layout and drawing.
+#include "dialog/dialog.h"
+
+FLD *currentField;
+FLD *targetField;
+VPB *currentViewport;
+u16 redrawWindow;
+u16 redrawFields;
+u16 redrawField;
+u16 openAtLast;
+u16 keyFromButton;
+u16 entryPending;
+s16 keyAreaMode = 2;
+BARCHOICE barChoiceTable[10];
+
+FLD *pointerField;
+VPB *pointerViewport;
+VPB *pressedViewport;
+u16 mouseHit;
+FLD *hotChoice;

@@ -1,0 +1,39 @@
+// Window layout and drawing: SIZEXIT and the routines it calls, field
+// drawing, the action bar and pull-downs, scrolling and viewports, and the
+// character search.
+#pragma once
+
+#include "panel/records.h"
+#include "service/winrec.h"
+
+// ---- layout (layout/sizexit.cpp) --------------------------------------------
+// The layout callback of panel windows: lays out the window stack from the
+// root of the active window's owner chain upward.
+void SIZEXIT(void);
+s16 SETLINK(WINDOW *window, s16 fieldNo, s16 firstNo, s16 rowsLeft);
+
+// ---- drawing (layout/drwfield.cpp, layout/drawflds.cpp, layout/winrdraw.cpp)
+extern u16 scrollingNow;   // set while DOSCROLL redraws
+extern u16 repaintingNow;  // set while WINRDRAW repaints
+s16 DRWFIELD(WINDOW *window, FLD *field);
+void DRAWFLDS(void);
+s16 DRAWT1FS(s16 fieldNo);
+s16 WINRDRAW(void);
+
+// ---- action bar and pull-downs (layout/sizeaab.cpp, layout/sizecab.cpp,
+//      layout/mkpulldn.cpp) ----------------------------------------------------
+extern char selEntryBuf[3];  // the two-character "Selection ===> " entry
+s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows);
+s16 SIZECAB(WINDOW *window, DMF *dmf);
+FLD *MKPULLDN(FLD *choice);
+
+// ---- scrolling and viewports (layout/doscroll.cpp, layout/vpswitch.cpp,
+//      layout/setanyfd.cpp, layout/rmfields.cpp) -------------------------------
+s16 DOSCROLL(char direction, FLD *field);
+void VPSWITCH(void);
+void VPNEXT(void);
+s16 SETANYFD(WINDOW *window);
+s16 RMFIELDS(VPB *viewport);
+
+// ---- character search (layout/charsrch.cpp) ---------------------------------
+u16 CHARSRCH(u16 key, FLD *field);

@@ -1,0 +1,69 @@
+// The panel definition language: the panel text reader, the tokenizer, the
+// panel parser and its section builders, the file writer of editor areas,
+// the key-name table and the panel error report.
+//
+// Text readers take a position in the NUL-terminated panel text and return
+// the position after what they read; section builders return the position
+// after their end tag, or null after they have reported an error.
+#pragma once
+
+#include "panel/records.h"
+
+// Size of every tokenizer buffer: 132 characters and a NUL, plus one.
+enum { TOKBUF = 134 };
+
+// ---- reader (panel/rdpanel.cpp) -------------------------------------------
+// Reads member name into dest (or only counts when dest is null); comment
+// lines dropped, includes inserted, carriage returns removed.
+u16 RDPANEL(const char *name, char *dest);
+
+// ---- tokenizer (panel/token.cpp, panel/getopts.cpp) -----------------------
+char *GETTOKEN(char *pos, char *buf, char stop, int upcase);
+char *GETNUM(char *pos, char *buf, s16 *number);
+char *GETTEXT(char *pos, char *buf, char stop, int mode);
+char *GETOPTS(char *pos, FLD *field);
+
+// ---- parser (panel/mkpanel.cpp) ---------------------------------------------
+extern u16 lineCounter;        // line of the panel text being parsed
+extern char errEditName[14];   // file the error editor works on
+// Builds panel name into the current window: 0, or -1 after an error.
+s16 MKPANEL(const char *name);
+
+// ---- section builders -------------------------------------------------------
+char *MKAAB(char *pos);                    // action bar (panel/mkaab.cpp)
+char *MKCOMMON(char *pos, s16 lines);      // function-key area (panel/mkcommon.cpp)
+char *MKPROC(char *pos);                   // process rules (panel/mkproc.cpp)
+DMP *MKRULE(u8 flags, u8 code, s16 value, const char *text);
+char *MKMENU(char *pos, s16 number);       // selection list (panel/mkmenu.cpp)
+char *MKTXTARR(char *pos);                 // constant text (panel/mktxtarr.cpp)
+char *MKEDIT(char *pos, s16 number);       // text editor (panel/mkedit.cpp)
+char *MKFILEED(char *pos, s16 number);     // file editor (panel/mkfileed.cpp)
+char *MKSPDSHT(char *pos, s16 number);     // spreadsheet (panel/mkspdsht.cpp)
+
+// Writes a file edit area of the active window to a file: 0, or -1.
+s16 WRFILE(s16 number, const char *name);
+
+// Shared row and column labels of the spreadsheets, made on first use.
+extern char *rowLabels;   // 99 entries of 4 bytes
+extern char *colLabels;   // 26 entries of 11 bytes
+
+// ---- key names (panel/keynames.cpp) -----------------------------------------
+struct KEYNAME {
+    u16 code;
+    const char *name;     // null ends the table
+};
+enum { KEYNAMES_COUNT = 153 };
+extern const KEYNAME KEYNAMES[KEYNAMES_COUNT + 1];
+// Code of the first entry named exactly name; found is set to 0 or 1.
+u16 KEYLOOK(const char *name, int *found);
+// Name of the first entry with that code, or null.
+const char *KEYNAMEOF(u16 code);
+
+// ---- panel errors (panel/mkpanerr.cpp) --------------------------------------
+// Message ids by error code 0..21.
+extern const char *const PANERRID[22];
+extern u16 savedLine;     // line counter at the last error
+extern u8 editorGuard;    // set while the error editor is being made
+extern s16 panelErrCode;  // code of the last reported panel error, 0 = none
+// Reports a panel error: message, faulty panel removed, error editor.
+s16 MKPANERR(s16 code);

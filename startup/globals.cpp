@@ -1,0 +1,19 @@
+// The process-wide globals of start-up and the main loop, the service
+// table and the input event record.
+#include "startup/startup.h"
+
+u16 modeFlags;
+u16 secondWord;
+s16 rowHeight = 14;
+const char *helpLabel = " F1=Help";
+const char *cancelLabel = " Esc=Cancel";
+const char *moreLabel = "More:";
+const char *enterLabel = " Enter";
+u8 commandRan;
+s16 mainRow = 4, mainCol = 15, mainHeight = 16, mainWidth = 50;
+
+WINDOW *mainWindow;
+WINDOW *currentWindow;
+
+SVCTAB svc;
+INEVENT inputEvent;

@@ -1,0 +1,22 @@
+// The entry routine: start-up, the main window, and the main loop that
+// hands the top window to PROCESS until no window is left.
+#include "dialog/dialog.h"
+#include "process/process.h"
+#include "service/dos.h"
+#include "startup/startup.h"
+
+int main() {
+    s16 rc = STARTUP();
+    if (rc != 0)
+        DOSEXIT(rc);
+    PROGMGR();
+    for (;;) {
+        activeWindow = svc.TOPWIN(254, 255);
+        if (!activeWindow)
+            DOSEXIT(0);
+        currentWindow = activeWindow;
+        activeWindow->winFlags &= (u16)~WF_SERVICE;
+        redrawWindow = 1;
+        PROCESS();
+    }
+}

@@ -34,6 +34,9 @@ void VPSWITCH(void);
 void VPNEXT(void);
 s16 SETANYFD(WINDOW *window);
 s16 RMFIELDS(VPB *viewport);
+// Releases the viewport's layout arrays: every array of its list that is
+// not the aux of a logical list, text or spreadsheet field of dmf.
+s16 RMARRAYS(VPB *viewport, DMF *dmf);
 
 // ---- character search (layout/charsrch.cpp) ---------------------------------
 u16 CHARSRCH(u16 key, FLD *field);

@@ -77,6 +77,8 @@ extern u16 libLength[LIBENTRIES];  // low 16 bits of each member's size
 extern char *libName[LIBENTRIES];  // "NAME.EXT", SYSALLOC blocks
 // Opens RERIZUD.PAN and loads its directory: 0, or 12 on failure.
 s16 LIBLOAD(void);
+// The same for a library file of another name (the library tool).
+s16 LIBOPEN(const char *path);
 // Index of the first member named exactly name, or -1.
 int LIBFIND(const char *name);
 

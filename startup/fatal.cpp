@@ -1,0 +1,16 @@
+// The fatal error report that ends the program from anywhere, and the
+// trace hook, which is called at routine entry, exit and decision points
+// and does nothing.
+#include "service/dos.h"
+#include "startup/startup.h"
+
+void FATALERR(u16 routine, u16 error, u16 value1, u16 value2,
+              const char *text) {
+    DOSPRINT("Error %u %u %u %u %s\n", routine, error, value1, value2,
+             text ? text : "(null)");
+    DOSPRINT("\n Hit the keyboard to continue.");
+    DOSGETCH();
+    DOSABORT();
+}
+
+void TRACE(s16, s16, const char *) {}

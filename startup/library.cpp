@@ -1,0 +1,91 @@
+// The panel library directory: RERIZUD.PAN is opened once at start-up, its
+// directory is read into memory, and the file stays open for the readers,
+// which seek into it for each member.
+#include <cstring>
+
+#include "service/dos.h"
+#include "startup/startup.h"
+
+FILE *libFile;
+s16 libCount;
+u32 libOffset[LIBENTRIES];
+u16 libLength[LIBENTRIES];
+char *libName[LIBENTRIES];
+
+enum { ENTRY_SIZE = 44, NAME_AT = 8, EXT_AT = 16, SIZE_AT = 23 };
+
+// Copies up to max bytes of a blank-padded directory field.
+static size_t copy_padded(char *out, const u8 *field, size_t max) {
+    size_t n = 0;
+    while (n < max && field[n] != ' ' && field[n] != 0) {
+        out[n] = (char)field[n];
+        n++;
+    }
+    return n;
+}
+
+s16 LIBLOAD(void) {
+    return LIBOPEN("RERIZUD.PAN");
+}
+
+s16 LIBOPEN(const char *path) {
+    libFile = DOSOPEN(path, "rb");
+    if (!libFile)
+        return 12;
+
+    u8 word[2];
+    if (std::fread(word, 1, 2, libFile) != 2)
+        return 12;
+    libCount = (s16)(word[0] | word[1] << 8);
+    if (libCount != LIBENTRIES)
+        return 12;
+
+    // The length of the file bounds every member, so that no reader is
+    // sent past its end.
+    long fileSize = -1;
+    if (std::fseek(libFile, 0, SEEK_END) == 0)
+        fileSize = std::ftell(libFile);
+    if (fileSize < 0 || std::fseek(libFile, 2, SEEK_SET) != 0)
+        return 12;
+
+    u32 running = 2 + (u32)ENTRY_SIZE * (u32)libCount;
+    for (int i = 0; i < libCount; i++) {
+        u8 entry[ENTRY_SIZE];
+        // A directory that ends early is no library.
+        if (std::fread(entry, 1, ENTRY_SIZE, libFile) != ENTRY_SIZE)
+            return 12;
+        u32 size = (u32)entry[SIZE_AT] | (u32)entry[SIZE_AT + 1] << 8 |
+                   (u32)entry[SIZE_AT + 2] << 16 | (u32)entry[SIZE_AT + 3] << 24;
+        libOffset[i] = running;
+        libLength[i] = (u16)(size & 0xFFFF);
+
+        char name[8 + 1 + 3 + 1];
+        size_t n = copy_padded(name, entry + NAME_AT, 8);
+        name[n++] = '.';
+        n += copy_padded(name + n, entry + EXT_AT, 3);
+        name[n] = 0;
+
+        if ((unsigned long long)running + size > (unsigned long long)fileSize) {
+            u32 room = running < (u32)fileSize ? (u32)fileSize - running : 0;
+            if (room < libLength[i])
+                libLength[i] = (u16)room;
+            DOSPRINT("RERIZUD.PAN: member %s runs past the end of the file\n",
+                     name);
+        }
+        running += size;
+
+        char *copy = (char *)SYSALLOC((u16)(n + 1));
+        std::memcpy(copy, name, n + 1);
+        libName[i] = copy;
+    }
+    return 0;
+}
+
+int LIBFIND(const char *name) {
+    if (!libFile || libCount != LIBENTRIES)
+        return -1;
+    for (int i = 0; i < LIBENTRIES; i++)
+        if (libName[i] && std::strcmp(libName[i], name) == 0)
+            return i;
+    return -1;
+}

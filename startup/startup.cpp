@@ -1,0 +1,49 @@
+// The start-up routine: binds the window service, takes over its mode
+// flags, loads the panel library directory and holds the opening screen
+// until the user accepts (Enter) or cancels it (Esc, F12).
+#include "service/dos.h"
+#include "startup/startup.h"
+
+// Pixel columns of the opening screen's Enter/Cancel hit area on row 23.
+enum { HIT_LEFT = 180, HIT_SPLIT = 342, HIT_RIGHT = 483 };
+
+s16 STARTUP(void) {
+    if (SVCBIND() != 0) {
+        DOSPRINT("Error 11\n");
+        return 11;
+    }
+    if (modeFlags & MF_MFI)
+        cancelLabel = " F12=Cancel";
+    if (modeFlags & MF_ROW8)
+        rowHeight = 8;
+
+    s16 error = LIBLOAD();
+    svc.SHOWPTR();
+    svc.BEEP();
+    if (error != 0) {
+        DOSPRINT("Error %d\n", error);
+        svc.BEEP();
+    }
+
+    for (;;) {
+        if (modeFlags & MF_MFI)
+            modeFlags |= MF_WAITING;
+        svc.GETEVENT(&inputEvent, modeFlags);
+        modeFlags &= (u16)~MF_WAITING;
+
+        if ((eventFlags & EV_PRESS) && pointerY >= 23 * rowHeight &&
+            pointerY < 24 * rowHeight && pointerX > HIT_LEFT &&
+            pointerX < HIT_RIGHT)
+            keyCode = pointerX <= HIT_SPLIT ? 0x000D : 0x001B;
+
+        if (keyCode == 0x001B || keyCode == 0x8600)
+            return 1;
+        // A stale code from an earlier event must not count as a new one.
+        if (keyCode == 10)
+            keyCode = 0x000D;
+        else if (keyCode != 0x000D)
+            keyCode = 0;
+        if (keyCode == 0x000D)
+            return error;
+    }
+}

@@ -1,0 +1,122 @@
+// The panel library directory: names rebuilt from the directory entries,
+// running offsets and 16-bit lengths, lookups, and refused files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "startup/startup.h"
+#include "tests/support/world.h"
+
+namespace {
+
+struct Entry {
+    std::string name;   // 8 bytes, blank-padded as given
+    std::string ext;    // 3 bytes
+    unsigned size;
+};
+
+// A library image with these raw entries, padded to `count` entries, and
+// `data` bytes of member text.
+std::string image(const std::vector<Entry> &entries, size_t dataBytes,
+                  unsigned count = LIBENTRIES, size_t dirEntries = LIBENTRIES) {
+    std::string s(2 + 44 * dirEntries, '\0');
+    s[0] = (char)(count & 0xFF);
+    s[1] = (char)(count >> 8);
+    for (size_t i = 0; i < dirEntries; i++) {
+        char *e = &s[2 + 44 * i];
+        std::memset(e + 8, ' ', 11);
+        if (i < entries.size()) {
+            std::memcpy(e + 8, entries[i].name.data(), entries[i].name.size());
+            std::memcpy(e + 16, entries[i].ext.data(), entries[i].ext.size());
+            for (int b = 0; b < 4; b++)
+                e[23 + b] = (char)(entries[i].size >> (8 * b) & 0xFF);
+        }
+    }
+    s.append(dataBytes, 'x');
+    return s;
+}
+
+void write_library(const std::string &bytes) {
+    rz_library({});   // a fresh folder to work in
+    std::fclose(libFile);
+    libFile = nullptr;
+    FILE *f = std::fopen("RERIZUD.PAN", "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+class Library : public ::testing::Test {
+protected:
+    void SetUp() override { rz_world(0); }
+};
+
+TEST_F(Library, RebuildsNamesFromPaddedEntries) {
+    write_library(image({{"PANEL1  ", "UIA", 3},
+                         {"ABCDEFGH", "MSG", 2},
+                         {"X       ", "   ", 1}},
+                        6));
+    ASSERT_EQ(LIBLOAD(), 0);
+    EXPECT_STREQ(libName[0], "PANEL1.UIA");
+    EXPECT_STREQ(libName[1], "ABCDEFGH.MSG");
+    EXPECT_STREQ(libName[2], "X.");
+    EXPECT_STREQ(libName[3], ".");     // an empty entry
+}
+
+TEST_F(Library, OffsetsRunOnAndLengthsKeepTheLowSixteenBits) {
+    write_library(image({{"BIG", "UIA", 70000}, {"NEXT", "UIA", 4}}, 70004));
+    ASSERT_EQ(LIBLOAD(), 0);
+    const u32 first = 2 + 44 * LIBENTRIES;
+    EXPECT_EQ(libOffset[0], first);
+    EXPECT_EQ(libLength[0], 4464u);
+    EXPECT_EQ(libOffset[1], first + 70000);
+    EXPECT_EQ(libLength[1], 4u);
+}
+
+TEST_F(Library, LookupTakesTheFirstOfEqualNamesAndMatchesCaseExactly) {
+    write_library(image({{"LOW", "uia", 1}, {"SAME", "UIA", 1}, {"SAME", "UIA", 1}}, 3));
+    ASSERT_EQ(LIBLOAD(), 0);
+    EXPECT_EQ(LIBFIND("SAME.UIA"), 1);
+    EXPECT_EQ(LIBFIND("LOW.UIA"), -1);
+    EXPECT_EQ(LIBFIND("LOW.uia"), 0);
+    EXPECT_EQ(LIBFIND("NONE.UIA"), -1);
+}
+
+TEST_F(Library, RefusesMissingShortAndMiscountedFiles) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"one byte", std::string(1, '\x1B')},
+        {"wrong count", image({}, 0, 282)},
+        {"directory ends early", image({}, 0, LIBENTRIES, 100)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_library(c.bytes);
+        EXPECT_EQ(LIBLOAD(), 12);
+        EXPECT_EQ(LIBFIND("START.UIA"), -1);
+    }
+    rz_library({});
+    std::fclose(libFile);
+    libFile = nullptr;
+    unlink("RERIZUD.PAN");
+    EXPECT_EQ(LIBLOAD(), 12);
+    EXPECT_EQ(libFile, nullptr);
+}
+
+TEST_F(Library, AMemberPastTheEndIsCutAtTheEndOfTheFile) {
+    testing::internal::CaptureStdout();
+    write_library(image({{"SHORT", "UIA", 500}}, 20));
+    ASSERT_EQ(LIBLOAD(), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(libLength[0], 20u);
+    EXPECT_NE(out.find("SHORT.UIA runs past the end"), std::string::npos) << out;
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// SYSALLOC and SYSFREE, plain and guarded, and the fatal report that a
+// faulty release ends in.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <unistd.h>
+
+#include "startup/startup.h"
+#include "tests/support/world.h"
+
+namespace {
+
+// Runs a statement whose fatal report should appear: the report goes to
+// standard output, which death tests do not see, so send it to stderr.
+#define EXPECT_REPORT(statement, pattern)                                  \
+    EXPECT_EXIT(                                                           \
+        {                                                                  \
+            dup2(2, 1);                                                    \
+            statement;                                                     \
+        },                                                                 \
+        ::testing::ExitedWithCode(3), pattern)
+
+TEST(Memory, PlainBlocksAreZeroedAndNotCounted) {
+    rz_world(0);
+    char *p = (char *)SYSALLOC(100);
+    for (int i = 0; i < 100; i++)
+        ASSERT_EQ(p[i], 0);
+    EXPECT_EQ(TOTALLOC, 0);
+    EXPECT_EQ(SYSFREE(p, 3, 1), nullptr);
+    EXPECT_EQ(TOTALLOC, 0);
+}
+
+TEST(Memory, GuardedBlocksCarryHeaderGuardAndCount) {
+    rz_world(MF_GUARD);
+    u8 *z = (u8 *)SYSALLOC(0);
+    EXPECT_EQ(TOTALLOC, 9);
+    EXPECT_EQ(z[0], 0x55);   // the guard sits right after the header
+    u16 stored;
+    std::memcpy(&stored, z - 4, 2);
+    EXPECT_EQ(stored, 9);
+
+    u8 *p = (u8 *)SYSALLOC(40);
+    EXPECT_EQ(TOTALLOC, 9 + 49);
+    EXPECT_EQ(p[40], 0x55);
+    for (int i = 0; i < 40; i++)
+        ASSERT_EQ(p[i], 0);
+    SYSFREE(p, 3, 1);
+    SYSFREE(z, 3, 2);
+    EXPECT_EQ(TOTALLOC, 0);
+}
+
+TEST(Memory, AGuardOverwrittenWithTheGuardValueGoesUnnoticed) {
+    rz_world(MF_GUARD);
+    u8 *p = (u8 *)SYSALLOC(4);
+    p[4] = 0x55;
+    SYSFREE(p, 5, 1);
+    EXPECT_EQ(TOTALLOC, 0);
+}
+
+TEST(MemoryDeath, AnOverwrittenGuardIsReportedWithTheByteFound) {
+    EXPECT_REPORT(
+        {
+            rz_world(MF_GUARD);
+            char *p = (char *)SYSALLOC(4);
+            std::memcpy(p, "abc", 4);
+            p[4] = 'A';
+            SYSFREE(p, 5, 2);
+        },
+        "Error 5 17 2 65 abc\n\n Hit the keyboard to continue.\n"
+        "Abnormal program termination");
+}
+
+TEST(MemoryDeath, AForeignPointerFailsTheSelfCheck) {
+    EXPECT_REPORT(
+        {
+            rz_world(MF_GUARD);
+            char *p = (char *)SYSALLOC(64);
+            SYSFREE(p + 16, 11, 4);
+        },
+        "Error 11 17 4 0 FREE");
+}
+
+TEST(MemoryDeath, ReleasingMoreThanWasHeldEndsTheProgram) {
+    EXPECT_REPORT(
+        {
+            rz_world(MF_GUARD);
+            char *p = (char *)SYSALLOC(10);
+            TOTALLOC = 5;
+            SYSFREE(p, 12, 3);
+        },
+        "Error 30 17 12 3 TOTALLOC < 0");
+}
+
+TEST(MemoryDeath, ReleasingNothingIsAFault) {
+    EXPECT_REPORT(
+        {
+            rz_world(0);
+            SYSFREE(nullptr, 16, 7);
+        },
+        "Error 30 1 16 7 \\(null\\)");
+}
+
+TEST(FatalDeath, TheReportNamesItsNumbersAndEndsWithCodeThree) {
+    EXPECT_REPORT(
+        {
+            rz_world(0);
+            FATALERR(29, 0, 1, 2, "NULL wptr");
+        },
+        "^Error 29 0 1 2 NULL wptr\n\n Hit the keyboard to continue.\n"
+        "Abnormal program termination\n$");
+}
+
+} // namespace

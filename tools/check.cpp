@@ -1,0 +1,71 @@
+// rerizud-pan check: builds every panel member of a library with the
+// program's own parser, headless, in a window of the main window's size,
+// and reports each faulty panel.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "panel/panel.h"
+#include "process/process.h"
+#include "service/testing.h"
+#include "startup/startup.h"
+#include "tools/pan.h"
+
+namespace pan {
+
+int check(const std::string &file, unsigned mode) {
+    if (SVCTESTBIND(&svc, "", (u16)mode) != 0) {
+        std::fprintf(stderr, "rerizud-pan: cannot start the window service\n");
+        return 2;
+    }
+    modeFlags = (u16)mode;
+    if (modeFlags & MF_MFI)
+        cancelLabel = " F12=Cancel";
+    if (modeFlags & MF_ROW8)
+        rowHeight = 8;
+    if (LIBOPEN(file.c_str()) != 0) {
+        std::fprintf(stderr, "rerizud-pan: %s is no panel library\n",
+                     file.c_str());
+        return 2;
+    }
+
+    // The names first: building a panel may load others' members.
+    std::vector<std::string> panels;
+    for (int i = 0; i < LIBENTRIES; i++) {
+        const char *name = libName[i];
+        size_t n = name ? std::strlen(name) : 0;
+        if (n > 4 && std::strcmp(name + n - 4, ".UIA") == 0)
+            panels.emplace_back(name, n - 4);
+    }
+
+    int faulty = 0;
+    for (const std::string &name : panels) {
+        // The main window's form for these mode flags.
+        bool full = (modeFlags & (MF_MFI | MF_CUA)) != 0;
+        s16 height = (modeFlags & MF_MFI) ? 27 : (modeFlags & MF_CUA) ? 28 : mainHeight;
+        s16 width = full ? 82 : mainWidth;
+        WINDOW *w = svc.MKWINDOW(height, width, "CHECK", nullptr, 0);
+        if (!w) {
+            std::fprintf(stderr, "rerizud-pan: no window for %s\n", name.c_str());
+            return 2;
+        }
+        w->row = full ? -2 : mainRow;
+        w->col = full ? -1 : mainCol;
+        mainWindow = topWindow = currentWindow = activeWindow = w;
+        panelErrCode = 0;
+        if (MKPANEL(name.c_str()) != 0) {
+            s16 code = panelErrCode;
+            const char *id = code >= 0 && code < 22 ? PANERRID[code] : "?";
+            std::printf("%s.UIA line %u error %d %s\n", name.c_str(),
+                        (unsigned)lineCounter, code, id);
+            faulty++;
+        }
+        while (WINDOW *top = svc.TOPWIN(254, 255))
+            RMWINDOW(top);
+        mainWindow = nullptr;
+    }
+    return faulty ? 1 : 0;
+}
+
+} // namespace pan

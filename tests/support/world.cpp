@@ -16,12 +16,7 @@
 
 static std::string folder;
 
-// Gives back what the previous test left, with the mode it was made in.
-static void release_all(void) {
-    if (svc.TOPWIN) {
-        while (WINDOW *top = svc.TOPWIN(254, 255))
-            RMWINDOW(top);
-    }
+void rz_unload(void) {
     for (int i = 0; i < LIBENTRIES; i++) {
         if (libName[i])
             SYSFREE(libName[i], 0, 0);
@@ -31,6 +26,15 @@ static void release_all(void) {
         std::fclose(libFile);
     libFile = nullptr;
     libCount = 0;
+}
+
+// Gives back what the previous test left, with the mode it was made in.
+static void release_all(void) {
+    if (svc.TOPWIN) {
+        while (WINDOW *top = svc.TOPWIN(254, 255))
+            RMWINDOW(top);
+    }
+    rz_unload();
     if (rowLabels)
         SYSFREE(rowLabels, 0, 0);
     if (colLabels)
@@ -130,14 +134,7 @@ void rz_library(const std::vector<std::pair<std::string, std::string>> &members)
         std::abort();
     }
     std::fclose(f);
-    if (libFile)
-        std::fclose(libFile);
-    libFile = nullptr;
-    for (int i = 0; i < LIBENTRIES; i++) {
-        if (libName[i])
-            SYSFREE(libName[i], 0, 0);
-        libName[i] = nullptr;
-    }
+    rz_unload();
     if (LIBLOAD() != 0) {
         std::fprintf(stderr, "rz_library: the library did not load\n");
         std::abort();

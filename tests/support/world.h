@@ -19,6 +19,9 @@ void rz_world(u16 mode, const char *script = "");
 // its directory.
 void rz_library(const std::vector<std::pair<std::string, std::string>> &members);
 
+// Closes the library and releases its directory, so LIBLOAD can run again.
+void rz_unload(void);
+
 // Path of the temporary folder of the last rz_library call.
 const std::string &rz_folder(void);
 

@@ -42,8 +42,7 @@ std::string image(const std::vector<Entry> &entries, size_t dataBytes,
 
 void write_library(const std::string &bytes) {
     rz_library({});   // a fresh folder to work in
-    std::fclose(libFile);
-    libFile = nullptr;
+    rz_unload();
     FILE *f = std::fopen("RERIZUD.PAN", "wb");
     ASSERT_TRUE(f);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -100,11 +99,11 @@ TEST_F(Library, RefusesMissingShortAndMiscountedFiles) {
         SCOPED_TRACE(c.what);
         write_library(c.bytes);
         EXPECT_EQ(LIBLOAD(), 12);
+        rz_unload();
         EXPECT_EQ(LIBFIND("START.UIA"), -1);
     }
     rz_library({});
-    std::fclose(libFile);
-    libFile = nullptr;
+    rz_unload();
     unlink("RERIZUD.PAN");
     EXPECT_EQ(LIBLOAD(), 12);
     EXPECT_EQ(libFile, nullptr);

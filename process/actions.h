@@ -1,0 +1,18 @@
+// The actions of a rule, shared by the files that carry them out.
+#pragma once
+
+#include "panel/records.h"
+#include "service/winrec.h"
+
+// The state of one action list.
+struct ACTLIST {
+    DMP *tail;  // the detached rest of the panel's rules, released at the end
+    bool stop;  // the rest of the list is not carried out
+};
+
+// :POPUP and :WINDOW (process/winacts.cpp); each returns the action key.
+u16 actPopup(DMP *a);
+u16 actWindow(DMP *a);
+
+// Tells the user that an action window could not be made.
+void noWindow(const char *panel);

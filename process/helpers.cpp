@@ -1,0 +1,58 @@
+// Small helpers of action processing: the field under a window position,
+// an anchor's position counted from a pop-up's owner, and the blanking of
+// the selection entry fields.
+#include "dialog/dialog.h"
+#include "process/local.h"
+#include "startup/startup.h"
+
+FLD *fieldAt(WINDOW *w, s16 row, s16 col) {
+    if (w == nullptr)
+        return nullptr;
+    WINDOW *keep = currentWindow;
+    currentWindow = w;
+    FLD *f = QFIELD(row, col);
+    currentWindow = keep;
+    return f;
+}
+
+// A window's corner on the screen (owners are top-level windows).
+static void origin(const WINDOW *w, s16 *row, s16 *col) {
+    *row = *col = 0;
+    if (w == nullptr)
+        return;
+    *row = w->row;
+    *col = w->col;
+    if (w->owner != nullptr) {
+        *row = (s16)(*row + w->owner->row);
+        *col = (s16)(*col + w->owner->col);
+    }
+}
+
+void anchorPos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col) {
+    s16 wr, wc, orow, ocol;
+    origin(w, &wr, &wc);
+    origin(owner, &orow, &ocol);
+    *row = (s16)(f->row + wr - orow);
+    *col = (s16)(f->col + wc - ocol);
+}
+
+static void blankText(FLD *f) {
+    // At most the text's own length: a one-blank entry keeps its NUL.
+    if (f->text == nullptr)
+        return;
+    for (int i = 0; i < 2 && f->text[i] != '\0'; i++)
+        f->text[i] = ' ';
+}
+
+void blankSelEntry(void) {
+    if (activeWindow == nullptr)
+        return;
+    FLD *f = FINDFLD(activeWindow, FN_SELENTRY);
+    if (f == nullptr)
+        return;
+    blankText(f);
+    for (FLD *g = f->next; g != nullptr && (g->type == 11 || g->type == 3);
+         g = g->next)
+        if (g->fieldNo == FN_SELENTRY)
+            blankText(g);
+}

@@ -1,0 +1,42 @@
+// What the files of action processing share among themselves: the release
+// of one panel's blocks, the window and panel PROCESS acts for (so that an
+// action can tell whether an earlier one removed them), and small helpers.
+#pragma once
+
+#include "panel/records.h"
+#include "service/winrec.h"
+
+// The window and the top panel PROCESS acts for. RMWINDOW and the panel
+// release clear them when they remove that window or panel, so that the
+// actions of one rule never touch a freed window or panel (a freed record's
+// address may come back for a new one within the same action list).
+extern WINDOW *procWindow;
+extern DMF *procPanel;
+
+// SYSFREE site codes of a caller of rmPanel.
+struct RMCODES {
+    s16 name, text, array, help, field, ruleText, rule, viewport, dmf;
+};
+
+// Releases a panel and the viewports that show it: each viewport's display
+// fields and layout arrays first, then the panel's name, logical fields
+// (text, section array, own help name), rules and the DMF block, then the
+// viewport blocks. dmf may be null (pull-downs, message pop-ups).
+void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *codes);
+
+// The field under (row, col) of window w (QFIELD works on currentWindow).
+FLD *fieldAt(WINDOW *w, s16 row, s16 col);
+
+// The position of a field of window w counted from the corner of window
+// owner (or from the screen when owner is null).
+void anchorPos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col);
+
+// Blanks the selection entry fields (32004) of the active window.
+void blankSelEntry(void);
+
+// The rule evaluation of PROCESS over panel d of window w: sets *matched
+// when a rule holds and returns its first action (null when it has none).
+DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matched);
+
+// Carries out the actions from rule first on; returns the action key.
+u16 runActions(DMP *first, u16 key);

@@ -1,0 +1,91 @@
+// MKHELP: opens a help window, a small top-level window titled "HELP" next
+// to the field it explains (or to the right of the active window, or over
+// the whole screen under mode flag 0x0010), showing the field's help panel
+// or the default one.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "layout/layout.h"
+#include "panel/panel.h"
+#include "process/process.h"
+#include "startup/startup.h"
+
+// Width from the name's 7th and 8th characters (PANEL245 is 45 wide).
+static s16 helpWidth(const char *name) {
+    if (std::strlen(name) < 8)
+        return 35;
+    char a = name[6], b = name[7];
+    if (a >= '3' && a <= '8' && std::isdigit((unsigned char)b))
+        return (s16)((a - '0') * 10 + (b - '0'));
+    return 35;
+}
+
+u16 MKHELP(FLD *field) {
+    TRACE(1, RN_MKHELP, nullptr);
+    const char *name = field != nullptr && field->help != nullptr ? field->help
+                       : (modeFlags & MF_MFI)                    ? MFIHELP
+                                                                 : DEFHELP;
+    TRACE(0x10, (s16)keyCode, name);
+
+    s16 row, col, height, width;
+    if (modeFlags & MF_FULLHELP) {
+        row = -2, col = -1, height = 27, width = 82;
+    } else {
+        WINDOW *a = activeWindow;
+        row = col = 0;
+        if (a != nullptr) {
+            row = a->row;
+            col = a->col;
+            if (a->owner != nullptr) {
+                row = (s16)(row + a->owner->row);
+                col = (s16)(col + a->owner->col);
+            }
+        }
+        if (field != nullptr) {
+            row = (s16)(row + field->row + 1);
+            col = (s16)(col + field->col);
+        } else if (a != nullptr) {
+            col = (s16)(col + a->width);
+        }
+        height = 10;
+        width = helpWidth(name);
+        if (row + 10 > 24)
+            row = field != nullptr ? (s16)(row - 11) : (s16)14;
+        if (row < 0)
+            row = 0;
+        if (col + width > 80)
+            col = (s16)(80 - width);
+        if (col < 0)
+            col = 0;
+    }
+
+    u16 style = (modeFlags & MF_MFI) ? 0x0030 : 0;
+    WINDOW *w = svc.MKWINDOW(height, width, "HELP", SIZEXIT, style);
+    if (w == nullptr) {
+        TRACE(4, RN_MKHELP, "NULL MKWINDOW");
+        POPUPMSG(MT_WARN, "The help window could not be opened");
+        TRACE(2, RN_MKHELP, nullptr);
+        return 1;
+    }
+    if (!(modeFlags & MF_MFI))
+        w->winFlags = WF_HELPPOP;
+    activeWindow = topWindow = currentWindow = w;
+    w->row = row;
+    w->col = col;
+    w->kind = 3;
+
+    if (MKPANEL(name) == 0) {
+        SIZEXIT();
+    } else {
+        // The report left its message or the error editor on top.
+        if (activeWindow != nullptr)
+            RMWINDOW(activeWindow);
+        // Cut so that the message stays within its 74 columns.
+        char text[80];
+        std::snprintf(text, sizeof text, "Help panel file%.55s.UIA\n", name);
+        POPUPMSG(MT_INFO, text);
+    }
+    TRACE(2, RN_MKHELP, nullptr);
+    return 1;
+}

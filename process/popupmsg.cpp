@@ -1,0 +1,162 @@
+// POPUPMSG: shows a message in a small pop-up next to the field the user
+// was on. The message is given directly (9 characters or more) or named: a
+// library member NAME.MSG. The pop-up carries the lines and, when the
+// function-key area is shown, an " Enter" and (unless the name begins with
+// NOHELP) an " F1=Help" button.
+#include <cassert>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "dialog/dialog.h"
+#include "process/local.h"
+#include "process/process.h"
+#include "startup/startup.h"
+
+enum { MAXLINES = 20, MINWIDTH = 18, MAXWIDTH = 74 };
+
+// The member's first length - 1 bytes (its final line end stays out of
+// the text), without carriage returns, up to a 0xFF byte.
+static char *readMember(int i) {
+    u16 len = libLength[i];
+    u16 limit = len > 0 ? (u16)(len - 1) : 0;
+    if (limit == 0xFFFF)
+        limit = 0xFFFE;
+    char *buf = (char *)SYSALLOC((u16)(limit + 1));
+    long keep = std::ftell(libFile);
+    if (std::fseek(libFile, (long)libOffset[i], SEEK_SET) == 0) {
+        u16 k = 0;
+        for (u16 taken = 0; taken < limit; taken++) {
+            int ch = std::fgetc(libFile);
+            if (ch == EOF || ch == 0xFF)
+                break;
+            if (ch != '\r')
+                buf[k++] = (char)ch;
+        }
+        buf[k] = '\0';
+    }
+    if (keep >= 0)
+        std::fseek(libFile, keep, SEEK_SET);
+    return buf;
+}
+
+static bool beginsNohelp(const char *s) {
+    static const char word[] = "NOHELP";
+    for (int i = 0; word[i] != '\0'; i++)
+        if (std::toupper((unsigned char)s[i]) != word[i])
+            return false;
+    return true;
+}
+
+void POPUPMSG(s16 type, const char *arg) {
+    TRACE(1, RN_POPUPMSG, nullptr);
+    if (arg == nullptr)
+        arg = "";
+
+    char *buf;
+    size_t alen = std::strlen(arg);
+    if (alen >= 9) {
+        if (alen > 0xFFFE)
+            alen = 0xFFFE;
+        buf = (char *)SYSALLOC((u16)(alen + 1));
+        std::memcpy(buf, arg, alen);
+    } else {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s.MSG", arg);
+        for (char *p = name; *p != '\0'; p++)
+            *p = (char)std::toupper((unsigned char)*p);
+        int i = libFile != nullptr ? LIBFIND(name) : -1;
+        if (i >= 0) {
+            buf = readMember(i);
+        } else {
+            type = MT_INFO;
+            buf = (char *)SYSALLOC(32);
+            std::snprintf(buf, 32, "Error 13: %s", name);
+        }
+    }
+
+    // Lines; the line feeds stay in the buffer.
+    char *start[MAXLINES];
+    s16 len[MAXLINES];
+    s16 lines = 0, width = MINWIDTH;
+    for (char *p = buf;;) {
+        char *lf = std::strchr(p, '\n');
+        size_t n = lf != nullptr ? (size_t)(lf - p) : std::strlen(p);
+        if (n > MAXWIDTH)
+            FATALERR(RN_POPUPMSG, ER_LONGMSG, 0, 0, nullptr);
+        start[lines] = p;
+        len[lines] = (s16)n;
+        if (len[lines] > width)
+            width = len[lines];
+        lines++;
+        if (lf == nullptr || lines == MAXLINES)
+            break;
+        p = lf + 1;
+    }
+
+    // The anchor is kept as a position counted from the pop-up's owner: the
+    // field itself goes with the next layout of its window.
+    WINDOW *from = activeWindow;
+    FLD *anchor = from != nullptr ? fieldAt(from, from->cursorRow, from->cursorCol)
+                                  : nullptr;
+    s16 anchorRow = 0, anchorCol = 0;
+    if (anchor != nullptr)
+        anchorPos(from, anchor, topWindow, &anchorRow, &anchorCol);
+
+    s16 height = (s16)(lines + (keyAreaMode != 0 ? 4 : 2));
+    WINDOW *w = svc.MKWINDOW(height, (s16)(width + 6), arg, SIZEPOP, 0x0032);
+    if (w == nullptr) {
+        // Nowhere to show it; the user still hears that something happened.
+        TRACE(4, RN_POPUPMSG, "NULL MKWINDOW");
+        SYSFREE(buf, RN_POPUPMSG, 1);
+        svc.BEEP();
+        return;
+    }
+    activeWindow = currentWindow = w;
+    w->owner = topWindow;
+    w->anchorField = anchor;
+    w->anchorRow = anchorRow;
+    w->anchorCol = anchorCol;
+    w->kind = type == MT_WARN ? 5 : type == MT_ACTION ? 6 : 4;
+
+    MKVIEWPT(1, 1, (s16)(lines + 1), (s16)(width + 4), 0, 0, 0);
+    if (keyAreaMode != 0) {
+        VPB *keys = MKVIEWPT((s16)(lines + 2), 1, 1, (s16)(width + 4), 0, 0, 0);
+        keys->kind = VK_KEYS;
+    }
+
+    // The first line's field must start the buffer: PROCESS and RMWINDOW
+    // release the text through it.
+    if (len[0] == 0) {
+        buf[0] = '\0';
+        len[0] = 1;
+    }
+    if (type == MT_WARN || type == MT_ACTION)
+        svc.BEEP();
+    s16 ftype = (modeFlags & MF_MFI) ? type : 23;
+    for (s16 i = 0; i < lines; i++)
+        if (len[i] > 0)
+            MKTEXTFD((s16)(i + 2), 2, len[i], ftype, start[i]);
+
+    if (keyAreaMode != 0) {
+        s16 row = (s16)(lines + 2);
+        s16 *word = reinterpret_cast<s16 *>(&popupButton);
+        char *enter = const_cast<char *>(enterLabel);
+        char *help = const_cast<char *>(helpLabel);
+        s16 ew = (s16)(std::strlen(enter) + 1);
+        if (beginsNohelp(arg)) {
+            MKFIELD(enter, row, 1, 1, ew, 9, word, FF_ENTERSEL, 1, 1, 1, 1, 1,
+                    nullptr);
+        } else {
+            MKFIELD(enter, row, 1, 1, ew, 9, word, FF_ENTERSEL, 1, 2, 2, 1, 1,
+                    nullptr);
+            MKFIELD(help, row, (s16)(1 + ew), 1, (s16)(std::strlen(help) + 1), 9,
+                    word, FF_ENTERSEL, 2, 1, 1, 2, 2, nullptr);
+        }
+    }
+
+    w->cursorRow = 0;
+    w->cursorCol = 0;
+    SIZEPOP();
+    TRACE(2, RN_POPUPMSG, nullptr);
+}

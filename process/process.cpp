@@ -1,0 +1,212 @@
+// PROCESS: runs the dialog of the top window and decides what the user's
+// last action means: the few keys of a message pop-up, or the first rule
+// of the window's panel whose conditions hold, whose actions are then
+// carried out.
+#include <cstdio>
+#include <cstring>
+
+#include "dialog/dialog.h"
+#include "process/local.h"
+#include "process/process.h"
+#include "startup/startup.h"
+
+enum : u16 { K_ENTER = 0x000D, K_ESC = 0x001B, K_F1 = 0x3B00, K_F12 = 0x8600 };
+
+// The first field of w, viewport by viewport, that answers to number n.
+static FLD *numbered(WINDOW *w, s16 n) {
+    if (w == nullptr)
+        return nullptr;
+    for (VPB *v = w->viewports; v != nullptr; v = v->next)
+        for (FLD *f = v->fields; f != nullptr; f = f->next)
+            if (QFLDNUM(f) == n)
+                return f;
+    return nullptr;
+}
+
+// The text a field shows: array cells show their data past the kind byte.
+static const char *shownText(const FLD *f) {
+    if (f->text == nullptr)
+        return "";
+    if (f->aux != nullptr)
+        return f->text + f->aux->topOffset;
+    return f->text;
+}
+
+// Whether condition r holds for the action key; sets *helpOnChoice for F1
+// on an unselected choice under the cursor in the MFI presentation.
+static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
+    bool neg = (r->flags & RF_NOT) != 0;
+    char note[32];
+    switch (r->code) {
+    case RC_KEY: {
+        u16 v = (u16)r->value;
+        bool eq = key == v;
+        if (!neg && !eq)
+            eq = (key == K_ESC || key == K_F12) && (v == K_ESC || v == K_F12);
+        bool ok = neg ? !eq : eq;
+        if (ok) {
+            std::snprintf(note, sizeof note, neg ? "IFNOTKEY" : "IFKEY %x", v);
+            TRACE(0x10, (s16)key, note);
+        }
+        return ok;
+    }
+    case RC_SELECT: {
+        FLD *f = numbered(activeWindow, r->value);
+        if (f == nullptr && activeWindow != nullptr &&
+            (activeWindow->winFlags & WF_PULLDOWN))
+            f = numbered(activeWindow->below, r->value);
+        bool sel = f != nullptr && QFLDSEL(f);
+        if (!neg && f != nullptr && !sel && (modeFlags & MF_MFI) && key == K_F1 &&
+            fieldAt(w, w->cursorRow, w->cursorCol) == f)
+            *helpOnChoice = true;
+        bool ok = neg ? !sel : sel;
+        if (ok) {
+            std::snprintf(note, sizeof note, neg ? "IFNOTSELECT" : "IFSELECT %d",
+                          r->value);
+            TRACE(0x10, (s16)key, note);
+        }
+        return ok;
+    }
+    case RC_DATA: {
+        FLD *f = numbered(activeWindow, r->value);
+        const char *want = r->text != nullptr ? r->text : "";
+        bool begins = f != nullptr &&
+                      std::strncmp(shownText(f), want, std::strlen(want)) == 0;
+        bool ok = neg ? !begins : begins;
+        if (ok)
+            TRACE(0x10, (s16)key, neg ? "IFNOTDATA" : "IFDATA");
+        return ok;
+    }
+    case RC_ELSE:
+        TRACE(0x10, (s16)key, "ELSE");
+        return true;
+    case RC_CURSOR: {
+        FLD *f = (modeFlags & MF_MFI) && activeWindow != nullptr
+                     ? fieldAt(activeWindow, activeWindow->cursorRow,
+                               activeWindow->cursorCol)
+                     : currentField;
+        bool on = QFLDNUM(f) == r->value;
+        bool ok = neg ? !on : on;
+        if (ok) {
+            std::snprintf(note, sizeof note, neg ? "IFNOTCURSOR" : "IFCURSOR %x",
+                          r->value);
+            TRACE(0x10, (s16)key, note);
+        }
+        return ok;
+    }
+    default:
+        return false;
+    }
+}
+
+DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matchedOut) {
+    DMP *r = d->rules;
+    bool matched = false, helpOnChoice = false;
+    while (r != nullptr && !matched) {
+        if (r->flags & RF_COND)
+            matched = holds(r, key, w, &helpOnChoice);
+        if (r->flags & RF_AND) {
+            if (matched || helpOnChoice) {
+                TRACE(0x10, (s16)key, "AND");
+                matched = false;
+            } else {
+                TRACE(0x10, (s16)key, "Skipping AND conditions");
+                while ((r->flags & RF_AND) && r->next != nullptr)
+                    r = r->next;
+            }
+        }
+        r = r->next;
+    }
+    *matchedOut = matched;
+    return matched ? r : nullptr;
+}
+
+// Removes a message pop-up with its text (through its first line's field).
+static void closeMessage(WINDOW *w, s16 code) {
+    if (w->viewports != nullptr && w->viewports->fields != nullptr &&
+        w->viewports->fields->text != nullptr) {
+        SYSFREE(w->viewports->fields->text, RN_PROCESS, code);
+        w->viewports->fields->text = nullptr;
+    }
+    RMWINDOW(w);
+}
+
+static u16 messageKey(WINDOW *w, u16 key) {
+    if (popupButton == 2 || key == K_F1) {
+        TRACE(0x10, (s16)key, "Popup Mouse  Help");
+        if (FINDFLD(w, 2) != nullptr) {
+            MKHELP(nullptr);
+            key = 1;
+        } else {
+            svc.BEEP();
+        }
+    } else if (popupButton == 1 || key == K_ENTER) {
+        TRACE(0x10, (s16)key, "Popup Mouse  Enter");
+        closeMessage(w, 1);
+        key = K_ESC;
+    } else if (key == K_ESC || key == K_F12) {
+        TRACE(0x10, (s16)key, "Popup Key    Quit");
+        closeMessage(w, 2);
+    } else {
+        TRACE(0x10, (s16)key, "Popup Invalid");
+        svc.BEEP();
+    }
+    popupButton = 0;
+    return key;
+}
+
+void PROCESS(void) {
+    TRACE(1, RN_PROCESS, nullptr);
+    entryPending = 0;
+    if (commandRan && activeWindow == mainWindow) {
+        commandRan = 0;
+        PROGMGR();
+    }
+
+    WINDOW *w = activeWindow;
+    if (w != nullptr && (w->winFlags & WF_PULLDOWN))
+        w = w->below;
+    if (w == nullptr)
+        FATALERR(RN_PROCESS, ER_NOMEM, 0, 0, "NULL wptr");
+    DMF *d = w->dmfStack;
+    if ((modeFlags & MF_MFI) && d != nullptr && d->singleSel != 0)
+        d->singleSel = 0;
+    procWindow = w;
+    procPanel = d;
+
+    for (;;) {
+        u16 key = DIALMGR(EXITKEYS);
+        // Nothing left to act for: the main loop looks for the new top.
+        if (activeWindow == nullptr || procWindow == nullptr)
+            break;
+        if (key != 1) {
+            if (w->winFlags & WF_MSGPOPUP) {
+                key = messageKey(w, key);
+            } else {
+                if (d == nullptr)
+                    FATALERR(RN_PROCESS, ER_NOMEM, 0, 0, "NULL dmfptr");
+                bool matched;
+                DMP *first = evalRules(d, key, w, &matched);
+                if (matched) {
+                    key = runActions(first, key);
+                } else if (keyCode == K_F1) {
+                    TRACE(0x10, (s16)keyCode, "No Action Found");
+                    key = MKHELP(nullptr);
+                } else {
+                    TRACE(0x10, (s16)keyCode, "No Action Found");
+                    svc.BEEP();
+                    key = 1;
+                }
+                // An action took the panel or its window away: its rules
+                // cannot be evaluated again.
+                if (procWindow == nullptr || procPanel == nullptr)
+                    break;
+            }
+        }
+        if (key == K_ESC || key == K_F12 || key == 1)
+            break;
+    }
+    procWindow = nullptr;
+    procPanel = nullptr;
+    TRACE(2, RN_PROCESS, nullptr);
+}

@@ -1,0 +1,49 @@
+// RMDMFLOW: removes the top panel of the active window and brings back the
+// panel below it with its viewports and the cursor on the field that held
+// it when the removed panel was pushed; with no panel left the window can
+// go too.
+#include "dialog/dialog.h"
+#include "layout/layout.h"
+#include "process/local.h"
+#include "process/process.h"
+#include "startup/startup.h"
+
+static const RMCODES codes = {
+    /*name*/ 1, /*text*/ 2, /*array*/ 9, /*help*/ 3, /*field*/ 4,
+    /*ruleText*/ 5, /*rule*/ 6, /*viewport*/ 7, /*dmf*/ 8,
+};
+
+s16 RMDMFLOW(s16 removeWindow) {
+    TRACE(1, RN_RMDMFLOW, nullptr);
+    if (activeWindow != nullptr && (activeWindow->winFlags & WF_PULLDOWN))
+        activeWindow = RMWINDOW(activeWindow);
+
+    WINDOW *a = activeWindow;
+    if (a == nullptr || a->dmfStack == nullptr)
+        FATALERR(RN_RMDMFLOW, ER_NULL, 0, 0, nullptr);
+    DMF *d = a->dmfStack;
+
+    // Taken before the panel goes: MKDMFLOW stored them when it was pushed.
+    s16 field = d->savedField, row = d->savedRow, col = d->savedCol;
+    VPB *shown = a->viewports;
+    a->viewports = d->savedViewports;
+    d->savedViewports = nullptr;
+    a->dmfStack = d->prevFlow;
+    rmPanel(d, shown, RN_RMDMFLOW, &codes);
+
+    if (a->dmfStack != nullptr) {
+        SIZEXIT();
+        FLD *f = FINDFLD(activeWindow, field);
+        if (f != nullptr) {
+            activeWindow->curField = field;
+            activeWindow->cursorRow = (s16)(f->row + row);
+            activeWindow->cursorCol = (s16)(f->col + col);
+        } else {
+            SETANYFD(activeWindow);
+        }
+    } else if (removeWindow) {
+        activeWindow = RMWINDOW(a);
+    }
+    TRACE(2, RN_RMDMFLOW, nullptr);
+    return 0;
+}

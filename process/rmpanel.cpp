@@ -1,0 +1,77 @@
+// The release of one panel and its viewports, shared by RMWINDOW and
+// RMDMFLOW so that both follow the same ownership rules: display fields
+// and layout arrays belong to the viewport, section arrays to their logical
+// field, and the default help names are shared texts that nobody owns.
+#include <cassert>
+#include <cstring>
+
+#include "layout/layout.h"
+#include "panel/panel.h"
+#include "process/local.h"
+#include "process/process.h"
+#include "startup/startup.h"
+
+WINDOW *procWindow;
+DMF *procPanel;
+
+// A logical list, text or spreadsheet field owns the array in its aux; the
+// selection entry field (type 3) only marks its list with it.
+static bool ownsArray(const FLD *f) {
+    return f->aux != nullptr && (f->type == 0 || f->type == 68);
+}
+
+void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
+    assert(dmf == nullptr || std::memcmp(dmf->eye, "DMF", 4) == 0);
+
+    // The arrays of the viewport list are walked here, before the section
+    // arrays among them are released with their fields.
+    for (VPB *v = viewports; v != nullptr; v = v->next) {
+        assert(std::memcmp(v->eye, "VPB", 4) == 0);
+        RMFIELDS(v);
+        RMARRAYS(v, dmf);
+    }
+
+    if (dmf != nullptr) {
+        if (dmf->name != nullptr)
+            SYSFREE(dmf->name, routine, c->name);
+        dmf->name = nullptr;
+        FLD *f = dmf->fields;
+        while (f != nullptr) {
+            FLD *next = f->next;
+            assert(std::memcmp(f->eye, "FLD", 4) == 0);
+            if (rowLabels != nullptr && f->text == rowLabels)
+                rowLabels = nullptr;
+            if (f->text != nullptr)
+                SYSFREE(f->text, routine, c->text);
+            if (ownsArray(f))
+                SYSFREE(f->aux, routine, c->array);
+            if (f->help != nullptr && f->help != DEFHELP && f->help != MFIHELP)
+                SYSFREE(f->help, routine, c->help);
+            SYSFREE(f, routine, c->field);
+            f = next;
+        }
+        dmf->fields = nullptr;
+        DMP *r = dmf->rules;
+        while (r != nullptr) {
+            DMP *next = r->next;
+            if (r->text != nullptr)
+                SYSFREE(r->text, routine, c->ruleText);
+            SYSFREE(r, routine, c->rule);
+            r = next;
+        }
+        dmf->rules = nullptr;
+    }
+
+    VPB *v = viewports;
+    while (v != nullptr) {
+        VPB *next = v->next;
+        SYSFREE(v, routine, c->viewport);
+        v = next;
+    }
+
+    if (dmf != nullptr) {
+        if (dmf == procPanel)
+            procPanel = nullptr;
+        SYSFREE(dmf, routine, c->dmf);
+    }
+}

@@ -1,0 +1,94 @@
+// RMWINDOW: removes a window with everything the program hung on it: every
+// panel of its stack with the viewports that show it, a message pop-up's
+// text, and the record itself through the service. The new top window
+// becomes the active one.
+#include <cassert>
+
+#include "process/local.h"
+#include "process/process.h"
+#include "startup/startup.h"
+
+static const RMCODES codes = {
+    /*name*/ 9, /*text*/ 1, /*array*/ 8, /*help*/ 2, /*field*/ 3,
+    /*ruleText*/ 4, /*rule*/ 5, /*viewport*/ 7, /*dmf*/ 10,
+};
+
+// Windows that x owns must not keep a pointer to it: a pull-down goes with
+// it, any other owned window (a message shown just before its window was
+// closed) stays where it is on the screen as a window of its own.
+static void freeOwned(WINDOW *x) {
+    s16 r = x->row, c = x->col;
+    if (x->owner != nullptr) {
+        r = (s16)(r + x->owner->row);
+        c = (s16)(c + x->owner->col);
+    }
+    for (;;) {
+        WINDOW *found = nullptr;
+        for (WINDOW *w = x->above; w != nullptr && found == nullptr; w = w->above)
+            if (w->owner == x)
+                found = w;
+        for (WINDOW *w = x->below; w != nullptr && found == nullptr; w = w->below)
+            if (w->owner == x)
+                found = w;
+        if (found == nullptr)
+            return;
+        if (found->winFlags & WF_PULLDOWN) {
+            RMWINDOW(found);
+            continue;
+        }
+        found->owner = nullptr;
+        found->row = (s16)(found->row + r);
+        found->col = (s16)(found->col + c);
+        found->anchorRow = (s16)(found->anchorRow + r);
+        found->anchorCol = (s16)(found->anchorCol + c);
+    }
+}
+
+WINDOW *RMWINDOW(WINDOW *x) {
+    TRACE(1, RN_RMWINDOW, nullptr);
+    if (x == nullptr)
+        FATALERR(RN_RMWINDOW, ER_NULL, 0, 0, nullptr);
+
+    freeOwned(x);
+    currentWindow = x;
+
+    // The message text: its first line's field points at the buffer start.
+    if ((x->winFlags & WF_MSGPOPUP) && x->viewports != nullptr &&
+        x->viewports->fields != nullptr && x->viewports->fields->text != nullptr) {
+        SYSFREE(x->viewports->fields->text, RN_RMWINDOW, 6);
+        x->viewports->fields->text = nullptr;
+    }
+
+    // The top panel is shown by the window's own viewports; each panel below
+    // by the list that the panel above it saved.
+    VPB *vps = x->viewports;
+    x->viewports = nullptr;
+    DMF *d = x->dmfStack;
+    x->dmfStack = nullptr;
+    while (d != nullptr) {
+        DMF *below = d->prevFlow;
+        VPB *saved = d->savedViewports;
+        rmPanel(d, vps, RN_RMWINDOW, &codes);
+        vps = saved;
+        d = below;
+    }
+    if (vps != nullptr)
+        rmPanel(nullptr, vps, RN_RMWINDOW, &codes);
+
+    if (x == mainWindow)
+        mainWindow = nullptr;
+    if (x == procWindow)
+        procWindow = nullptr;
+
+    activeWindow = svc.DELWIN(x);
+    if (activeWindow != nullptr) {
+        topWindow = activeWindow->owner != nullptr ? activeWindow->owner
+                                                   : activeWindow;
+        currentWindow = activeWindow;
+    } else {
+        topWindow = nullptr;
+        currentWindow = nullptr;
+    }
+    TRACE(2, RN_RMWINDOW, nullptr);
+    return activeWindow;
+}

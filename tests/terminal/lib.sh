@@ -1,0 +1,77 @@
+# Shared helpers of the real-terminal tests: the program in a tmux pane of
+# 80 x 25, keys sent with send-keys, the screen read with capture-pane and
+# held against the headless dump of the same keys.
+
+# rz_start DIR [MODE]: starts rerizud in DIR inside a fresh tmux server.
+rz_start() {
+    local dir=$1 mode=${2:-0}
+    sock=rz-term-$$-$RANDOM
+    tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
+        "cd '$dir' && LANG=C.UTF-8 LC_ALL=C.UTF-8 RERIZUD_MODE=$mode '$RERIZUD'; echo \$? > '$dir/.rc'; sleep 60"
+    tmux -L "$sock" set-option -t t -g status off >/dev/null
+    rz_settle
+}
+
+rz_stop() {
+    tmux -L "$sock" kill-server 2>/dev/null || true
+}
+
+# rz_keys KEY...: tmux key names (Enter, Escape, Down, F3, ...), each sent
+# on its own and waited for.
+rz_keys() {
+    local k
+    for k in "$@"; do
+        tmux -L "$sock" send-keys -t t "$k"
+        rz_settle
+    done
+}
+
+# rz_raw BYTES: literal bytes, such as an xterm mouse report.
+rz_raw() {
+    tmux -L "$sock" send-keys -t t -l "$1"
+    rz_settle
+}
+
+# Waits until the pane has not changed for a while.
+rz_settle() {
+    local prev="" cur i
+    for i in $(seq 1 60); do
+        sleep 0.05
+        cur=$(tmux -L "$sock" capture-pane -p -t t 2>/dev/null | md5sum)
+        if [ "$cur" = "$prev" ]; then
+            sleep 0.05
+            cur2=$(tmux -L "$sock" capture-pane -p -t t 2>/dev/null | md5sum)
+            [ "$cur2" = "$cur" ] && return 0
+        fi
+        prev=$cur
+    done
+}
+
+# rz_screen: the 25 rows as text, trailing blanks dropped.
+rz_screen() {
+    tmux -L "$sock" capture-pane -p -t t | head -25 | sed 's/[[:space:]]*$//'
+}
+
+# rz_screen_attrs: the rows with the terminal's attribute sequences.
+rz_screen_attrs() {
+    tmux -L "$sock" capture-pane -p -e -t t | head -25
+}
+
+# rz_headless DIR SCRIPT MODE: the last dump of a headless run, in the
+# form rz_screen gives.
+rz_headless() {
+    local dir=$1 script=$2 mode=${3:-0}
+    (cd "$dir" && RERIZUD_SCRIPT="$script" RERIZUD_MODE=$mode "$RERIZUD" 2>/dev/null) |
+        awk '/^--- screen/ { n = 0; delete rows; next } { rows[n++] = $0 } END { for (i = 0; i < n; i++) print rows[i] }' |
+        sed 's/[[:space:]]*$//'
+}
+
+# rz_same NAME EXPECTED ACTUAL: compares two screens.
+rz_same() {
+    if [ "$2" != "$3" ]; then
+        echo "terminal test $1: the terminal shows another screen than the headless dump"
+        diff <(echo "$2") <(echo "$3") | head -60
+        return 1
+    fi
+    return 0
+}

@@ -1,0 +1,213 @@
+// POPUPMSG: named and direct messages, the member's text, the line and
+// width limits, the buttons, the anchor, and the window it makes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog/dialog.h"
+#include "panel/panel.h"
+#include "process/process.h"
+#include "service/testing.h"
+#include "tests/support/world.h"
+#include "tests/unit/process/procfix.h"
+
+namespace {
+
+// The line fields' texts, each as wide as its field, ending in "|".
+std::string shown(WINDOW *w) {
+    std::string out;
+    for (FLD *f = w->viewports->fields; f != nullptr; f = f->next)
+        out += std::string(f->text, (size_t)f->width) + "|";
+    return out;
+}
+
+std::vector<FLD *> buttons(WINDOW *w) {
+    std::vector<FLD *> out;
+    for (VPB *v = w->viewports; v != nullptr; v = v->next)
+        if (v->kind == VK_KEYS)
+            for (FLD *f = v->fields; f != nullptr; f = f->next)
+                out.push_back(f);
+    return out;
+}
+
+std::string lines(int n, int width) {
+    std::string s;
+    for (int i = 0; i < n; i++) {
+        if (i > 0)
+            s += '\n';
+        s += std::string((size_t)width, (char)('a' + i % 26));
+    }
+    return s;
+}
+
+WINDOW *message(u16 mode, s16 type, const std::string &arg) {
+    rz_world(mode);
+    rz_library({{"HELLO.MSG", "Hello there\r\nSecond line\n"},
+                {"EMPTY.MSG", ""},
+                {"ONE.MSG", "X"},
+                {"NOHELP2.MSG", "No help for this\n"},
+                {"EIGHTCHR.MSG", "Eight\n"},
+                {"MANY.MSG", lines(25, 10) + "\n"}});
+    rz_window(20, 70, 2, 5, "UNDER");
+    POPUPMSG(type, arg.c_str());
+    return activeWindow;
+}
+
+const std::string NUL(1, '\0');
+
+struct Text {
+    const char *what;
+    std::string arg;
+    std::string lines;  // as shown() gives them
+    s16 height, width;
+};
+
+const Text texts[] = {
+    {"a member: its last byte and carriage returns are dropped", "hello",
+     "Hello there|Second line|", 6, 24},
+    {"an 8-character name is a name", "EIGHTCHR", "Eight|", 5, 24},
+    {"an 8-character name without member", "ABCDEFGH",
+     "Error 13: ABCDEFGH.MSG|", 5, 28},
+    {"9 characters are the text itself", "Nine char", "Nine char|", 5, 24},
+    {"an empty member shows an empty text", "EMPTY", NUL + "|", 5, 24},
+    {"a member of one byte shows none of it", "ONE", NUL + "|", 5, 24},
+    {"an empty first line still starts the buffer", "\nafter a blank line",
+     NUL + "|after a blank line|", 6, 24},
+    {"an empty line inside gets no field", "first line\n\nthird",
+     "first line|third|", 7, 24},
+    {"25 lines show their first 20", "MANY", [] {
+         std::string s;
+         for (int i = 0; i < 20; i++)
+             s += std::string(10, (char)('a' + i)) + "|";
+         return s;
+     }(), 24, 24},
+    {"the widest line sets the width", lines(2, 30), lines(1, 30) + "|" +
+     std::string(30, 'b') + "|", 6, 36},
+    {"74 columns fit", std::string(74, 'x'), std::string(74, 'x') + "|", 5, 80},
+};
+
+TEST(Popupmsg, TextsAndWindowSizes) {
+    for (const Text &t : texts) {
+        SCOPED_TRACE(t.what);
+        WINDOW *w = message(0, MT_INFO, t.arg);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(shown(w), t.lines);
+        EXPECT_EQ(w->height, t.height);
+        EXPECT_EQ(w->width, t.width);
+        EXPECT_EQ(w->winFlags & ~WF_SERVICE, 0x32);
+        EXPECT_EQ(w->kind, 4);
+        // The first line's field holds the buffer that PROCESS releases.
+        ASSERT_NE(w->viewports->fields, nullptr);
+        EXPECT_EQ(w->viewports->fields->row, 2);
+    }
+}
+
+TEST(Popupmsg, MissingMembersAreInformationWhateverTheType) {
+    WINDOW *w = message(0, MT_WARN, "nosuch");
+    EXPECT_EQ(shown(w), "Error 13: NOSUCH.MSG|");
+    EXPECT_EQ(w->kind, 4);
+}
+
+TEST(Popupmsg, KindsFieldTypesAndBeeps) {
+    struct {
+        u16 mode;
+        s16 type, kind, fieldType;
+        unsigned beeps;
+    } rows[] = {
+        {0, MT_INFO, 4, 23, 0},       {0, MT_WARN, 5, 23, 1},
+        {0, MT_ACTION, 6, 23, 1},     {0, MT_SYSTEM, 4, 23, 0},
+        {MF_MFI, MT_INFO, 4, 27, 0},  {MF_MFI, MT_WARN, 5, 28, 1},
+        {MF_MFI, MT_ACTION, 6, 29, 1}, {MF_MFI, MT_SYSTEM, 4, 23, 0},
+    };
+    for (auto r : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << r.mode << " type " << r.type);
+        WINDOW *w = message(r.mode, r.type, "HELLO");
+        EXPECT_EQ(w->kind, r.kind);
+        EXPECT_EQ(w->viewports->fields->type, r.fieldType);
+        EXPECT_EQ(SVCBEEPCOUNT(), r.beeps);
+    }
+}
+
+TEST(Popupmsg, EnterAndHelpButtonsShareThePopupButtonWord) {
+    WINDOW *w = message(0, MT_INFO, "HELLO");
+    std::vector<FLD *> b = buttons(w);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_STREQ(b[0]->text, " Enter");
+    EXPECT_STREQ(b[1]->text, " F1=Help");
+    EXPECT_EQ(b[0]->row, 4);   // lines + 2
+    EXPECT_EQ(b[0]->col, 1);
+    EXPECT_EQ(b[0]->width, 7);
+    EXPECT_EQ(b[1]->col, 8);
+    EXPECT_EQ(b[1]->width, 9);
+    for (FLD *f : b) {
+        EXPECT_EQ(f->type, 9);
+        EXPECT_EQ(f->flags, FF_ENTERSEL);
+        EXPECT_EQ((void *)f->link, (void *)&popupButton);
+    }
+    EXPECT_EQ(b[0]->fieldNo, 1);
+    EXPECT_EQ(b[0]->rightNo, 2);
+    EXPECT_EQ(b[0]->leftNo, 2);
+    EXPECT_EQ(b[0]->upNo, 1);
+    EXPECT_EQ(b[1]->fieldNo, 2);
+    EXPECT_EQ(b[1]->rightNo, 1);
+    EXPECT_EQ(b[1]->downNo, 2);
+    EXPECT_EQ(w->cursorRow, 0);
+    EXPECT_EQ(w->cursorCol, 0);
+
+    w = message(0, MT_INFO, "NOHELP2");
+    b = buttons(w);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_STREQ(b[0]->text, " Enter");
+    EXPECT_EQ(b[0]->rightNo, 1);
+    EXPECT_EQ(b[0]->leftNo, 1);
+}
+
+TEST(Popupmsg, WithoutAKeyAreaThereAreNoButtons) {
+    rz_world(0);
+    rz_library({{"HELLO.MSG", "Hello there\r\nSecond line\n"}});
+    rz_window(20, 70, 2, 5, "UNDER");
+    keyAreaMode = 0;
+    POPUPMSG(MT_INFO, "HELLO");
+    WINDOW *w = activeWindow;
+    EXPECT_EQ(w->height, 4);  // lines + 2
+    ASSERT_NE(w->viewports, nullptr);
+    EXPECT_EQ(w->viewports->next, nullptr);
+    EXPECT_TRUE(buttons(w).empty());
+}
+
+TEST(Popupmsg, OpensBelowTheFieldUnderTheCursorAndOwnedByTheTopWindow) {
+    rz_world(0);
+    rz_library({{"HELLO.MSG", "Hello\n"}});
+    WINDOW *under = rz_window(20, 70, 2, 5, "UNDER");
+    MKDMFLOW("P");
+    MKVIEWPT(1, 1, 18, 68, 0, 0, 0);
+    static char text[] = "Field";
+    FLD *f = MKTEXTFD(6, 10, 5, 23, text);
+    under->cursorRow = 6;
+    under->cursorCol = 11;
+
+    POPUPMSG(MT_INFO, "HELLO");
+    WINDOW *w = activeWindow;
+    EXPECT_EQ(currentWindow, w);
+    EXPECT_EQ(w->owner, under);
+    EXPECT_EQ(w->anchorField, f);
+    EXPECT_EQ(w->anchorRow, 6);
+    EXPECT_EQ(w->anchorCol, 10);
+    EXPECT_EQ(w->row, 7);
+    EXPECT_EQ(w->col, 10);
+
+    // Without a field under the cursor it stays where the service put it.
+    under->cursorRow = 15;
+    activeWindow = under;
+    POPUPMSG(MT_INFO, "HELLO");
+    EXPECT_EQ(activeWindow->anchorField, nullptr);
+}
+
+TEST(PopupmsgDeath, SeventyFiveColumnsAreAFatalError) {
+    rz_world(0);
+    rz_window(20, 70, 2, 5, "UNDER");
+    std::string wide(75, 'x');
+    EXPECT_REPORT(POPUPMSG(MT_INFO, wide.c_str()), "Error 9 15 0 0 \\(null\\)");
+}
+
+} // namespace

@@ -6,7 +6,7 @@
 #include "panel/records.h"
 #include "service/winrec.h"
 
-// ---- dialog state (dialog/dialmgr.cpp) --------------------------------------
+// ---- dialog state (dialog/state.cpp; the loop in dialog/dialmgr.cpp) --------
 extern FLD *currentField;      // display field holding the cursor
 extern FLD *targetField;       // where the cursor goes at the end of the cycle
 extern VPB *currentViewport;   // viewport under the cursor
@@ -32,10 +32,10 @@ u16 DIALMGR(const u16 *exitKeys);
 void GETINPUT(void);
 void RESPTIME(void);
 
-// ---- keys (dialog/dmkeys.cpp) -----------------------------------------------
+// ---- keys (dialog/dmkeys.cpp and the dm*.cpp it calls) ---------------------
 u16 DMKEYS(u16 key);
 
-// ---- mouse (dialog/dmmouse.cpp, dialog/mscrbar.cpp) -------------------------
+// ---- mouse (dialog/dmmouse.cpp, dialog/mscrbar.cpp, dialog/clampptr.cpp) ----
 extern FLD *pointerField;
 extern VPB *pointerViewport;
 extern VPB *pressedViewport;
@@ -56,7 +56,8 @@ s16 QKEYLIST(u16 key, const u16 *list);
 // Adds the window's screen origin to a (row, col) pair in place.
 void ABSCOORD(WINDOW *window, s16 *row, s16 *col);
 
-// ---- navigation and selection (dialog/navigate.cpp, dialog/select.cpp) ------
+// ---- navigation and selection (dialog/gotofld.cpp, dialog/getnxtf.cpp,
+//      dialog/findfld.cpp, dialog/fldsel.cpp) --------------------------------
 FLD *GOTOFLD(char direction, FLD *field);
 FLD *GETNXTF(char direction, FLD *field);
 FLD *FINDFLD(WINDOW *window, s16 number);

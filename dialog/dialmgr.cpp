@@ -1,0 +1,185 @@
+// DIALMGR: the dialog of the active window, one input event per cycle,
+// until an exit key of the caller's list or until no window is left.
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+#include "process/process.h"
+
+bool DMMNEM(u16 key, FLD *field) {
+    if (!field || key == 0 || field->mnemChar == 0)
+        return false;
+    if (key >= 'A' && key <= 'Z')
+        key += 0x20;
+    return key == (u16)field->mnemChar;
+}
+
+// A single choice under the cursor is the selected one; so is the
+// spreadsheet cell under it, which the contents field then shows.
+static void selectUnderCursor(FLD *f) {
+    s16 t = QFLDTYPE(f);
+    if (t == 68 || (t == 4 && !(modeFlags & MF_MFI)))
+        FLDSEL(f);
+}
+
+static void enter(void) {
+    WINDOW *w = activeWindow;
+    DMCURWIN();
+    currentViewport = QVIEWPRT(w, w->cursorRow, w->cursorCol);
+    if (currentViewport) {
+        currentField = QFIELD(w->cursorRow, w->cursorCol);
+        if (currentField) {
+            w->curField = currentField->fieldNo;
+            selectUnderCursor(currentField);
+        }
+    } else {
+        currentField = nullptr;
+        w->curField = 0;
+    }
+    targetField = nullptr;
+    if (redrawWindow) {
+        WINRDRAW();
+        DMCURWIN();
+        redrawWindow = 0;
+        redrawField = 0;
+    } else {
+        DRAWFLDS();
+    }
+}
+
+// The text cursor follows the field class: shown on input fields.
+static void placeCursor(void) {
+    WINDOW *w = activeWindow;
+    bool input = QFLDINP(currentField) != 0;
+    if (modeFlags & MF_MFI) {
+        s16 r = w->cursorRow, c = w->cursorCol;
+        ABSCOORD(w, &r, &c);
+        SETCURS(r, c);
+    } else if (modeFlags & (MF_4 | MF_8)) {
+        if (input) {
+            s16 r = w->cursorRow, c = w->cursorCol;
+            ABSCOORD(w, &r, &c);
+            SETCURS(r, c);
+            w->winFlags |= WF_TEXTCURSOR;
+        } else {
+            HIDECURS();
+            w->winFlags &= (u16)~WF_TEXTCURSOR;
+        }
+    } else if (!(w->winFlags & WF_TEXTCURSOR) && input) {
+        svc.HIDEPTR();
+        w->winFlags |= WF_TEXTCURSOR;
+        svc.SHOWPTR();
+    } else if ((w->winFlags & WF_TEXTCURSOR) && !input) {
+        svc.HIDEPTR();
+        w->winFlags &= (u16)~WF_TEXTCURSOR;
+        svc.SHOWPTR();
+    }
+}
+
+// Up or Down on an action-bar choice: a second bar line, or its pull-down.
+static void barUpDown(void) {
+    u16 k = keyCode;
+    bool up = k == 0x4800 || k == 0x48E0;
+    if (!up && k != 0x5000 && k != 0x50E0)
+        return;
+    WINDOW *w = activeWindow;
+    DMCURWIN();
+    FLD *f = QFIELD(w->cursorRow + (up ? -1 : 1), w->cursorCol);
+    if (f && f->type == 8) {
+        targetField = f;
+    } else {
+        targetField = currentField;
+        keyCode = K_ENTER;
+        if (up)
+            openAtLast = 1;
+    }
+}
+
+static void redraw(void) {
+    DMCURWIN();
+    if (redrawWindow) {
+        if (currentField)
+            activeWindow->curField = currentField->fieldNo;
+        WINRDRAW();
+        DMCURWIN();
+    } else if (redrawFields) {
+        DRAWFLDS();
+    } else if (redrawField && currentField) {
+        DRAWT1FS(currentField->fieldNo);
+    }
+    redrawWindow = redrawFields = redrawField = 0;
+}
+
+u16 DIALMGR(const u16 *exitKeys) {
+    if (!activeWindow) {
+        keyCode = 0x0001;
+        return keyCode;
+    }
+    TRACE(1, RN_DIALMGR, nullptr);
+    enter();
+
+    DMCYCLE cycle;
+    cycle.exitKeys = exitKeys;
+    for (;;) {
+        cycle.type = -1;
+        cycle.defaultNo = 0;
+        cycle.lastBarNo = 0;
+        cycle.accel = 0;
+        openAtLast = 0;
+
+        WINDOW *w = activeWindow;
+        DMCURWIN();
+        if (!currentField || (modeFlags & MF_MFI))
+            currentField = QFIELD(w->cursorRow, w->cursorCol);
+        if (QFLDSTOP(currentField) && QFLDTYPE(currentField) != 8 &&
+            !(w->winFlags & WF_PULLDOWN))
+            w->lastField = currentField->fieldNo;
+        placeCursor();
+        if (currentField)
+            selectUnderCursor(currentField);
+
+        GETINPUT();
+        DMCURWIN();
+        if (eventFlags & (EV_MOVED | EV_PRESS | EV_RELEASE | EV_DOUBLE))
+            DMMOUSE();
+        DMCURWIN();
+
+        if (activeWindow && (eventFlags & EV_KEY)) {
+            DMPREP(&cycle);
+            DMDISP(&cycle);
+            if (cycle.type == 8 && (keyCode == K_ESC || keyCode == K_F12)) {
+                targetField = FINDFLD(activeWindow, activeWindow->lastField);
+                keyCode = 0;
+            } else if (DMISEXIT(&cycle, keyCode)) {
+                RESPTIME();
+                DMEXIT(&cycle);
+            } else if (!(modeFlags & MF_MFI) && cycle.type == 8) {
+                barUpDown();
+            }
+        }
+
+        if (activeWindow) {
+            DMTARGET(&cycle);
+            DMCHOICE(&cycle);
+            DMCLOSE(&cycle);
+        }
+        if (activeWindow) {
+            redraw();
+            if (keyCode == K_F1 && currentField && currentField->help) {
+                keyCode = MKHELP(currentField);
+                DMCURWIN();
+            }
+        }
+        if (activeWindow && keyCode == K_ENTER && entryPending) {
+            svc.BEEP();
+            entryPending = 0;
+            keyCode = 0;
+            if (currentField) {
+                activeWindow->cursorRow = currentField->row;
+                activeWindow->cursorCol = currentField->col;
+            }
+        }
+        if (!activeWindow || DMISEXIT(&cycle, keyCode))
+            break;
+    }
+    TRACE(2, RN_DIALMGR, nullptr);
+    return keyCode;
+}

@@ -1,0 +1,132 @@
+// DIALMGR, choices: "/" and space toggle multiple choices, a number typed
+// into a selection entry field selects the choice that carries it, and
+// Enter, a mnemonic or a choice's digit confirm the current field.
+#include <cstdlib>
+
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+
+static void toggle(void) {
+    FLD *f = currentField;
+    s16 t = QFLDTYPE(f);
+    u16 k = keyCode;
+    if (t == 4 && f->ext) {
+        // A list acting as single-choice list: the cell becomes its first
+        // multiple choice.
+        *f->ext += 1;
+        FLDSEL(f);
+        if (f->link)
+            *f->link = 0;
+        *f->ext -= 1;
+        redrawFields = 1;
+    } else if (t == 7 || t == 10) {
+        if (QFLDSEL(f) && k != '/')
+            FLDDESEL(f);
+        else
+            FLDSEL(f);
+        if (f->flags & FF_ENTERSEL)
+            keyCode = K_ENTER;
+        redrawFields = 1;
+    } else if (t == 11) {
+        FLDSEL(f);
+        redrawFields = 1;
+    }
+}
+
+// The text a choice shows: list cells from their array's top offset.
+static const char *shownText(FLD *f) {
+    if (!f->text)
+        return "";
+    return f->aux ? f->text + DMTOPOFF(f->aux) : f->text;
+}
+
+static bool startsWith(FLD *f, long n) {
+    return std::atol(shownText(f)) == n;
+}
+
+// A number typed into a list's entry field that names a row scrolled out
+// of sight: the list is searched from its top and scrolled to the row.
+static bool searchList(FLD *first, long n) {
+    ARR *a = first->aux;
+    if ((u16)(a->rows + a->extraRows) < (u16)n)
+        return false;
+    DMSCROLL('u', first, a->extraRows);
+    FLD *found = nullptr;
+    const char *at = nullptr;
+    for (FLD *f = first; f; f = GETNXTF('d', f)) {
+        if (startsWith(f, n)) {
+            found = f;
+            at = shownText(f);
+            FLDSEL(f);
+            break;
+        }
+    }
+    if (found) {
+        for (s16 i = 0; i < a->rows - 1 && shownText(first) < at; i++)
+            if (!DOSCROLL('d', first))
+                break;
+    }
+    return found != nullptr;
+}
+
+static void selectionEntry(void) {
+    FLD *e = currentField;
+    long n = e->text ? std::atol(e->text) : 0;
+    FLD *last = e->prev;
+    while (last && !QFLDSTOP(last))
+        last = last->prev;
+    if (n == 0) {
+        for (FLD *f = last; f && QFLDSTOP(f); f = f->prev)
+            FLDDESEL(f);
+        entryPending = (e->text && e->text[0] == ' ') ? 1 : 0;
+        return;
+    }
+    entryPending = 0;
+    bool found = false;
+    FLD *before = last;
+    for (; before && QFLDSTOP(before); before = before->prev) {
+        FLDDESEL(before);
+        if (startsWith(before, n)) {
+            FLDSEL(before);
+            found = true;
+            break;
+        }
+    }
+    if (!found && last && keyCode == K_ENTER && before) {
+        FLD *first = before->next;
+        if (first && first->aux) {
+            found = searchList(first, n);
+            redrawFields = 0;
+            activeWindow->curField = 0;
+        }
+    }
+    if (!found)
+        entryPending = 1;
+}
+
+static bool confirms(FLD *f, u16 k) {
+    if (k == K_ENTER)
+        return true;
+    if (modeFlags & MF_MFI)
+        return false;
+    return DMMNEM(k, f) || (f->numberChar != 0 && k == f->numberChar);
+}
+
+void DMCHOICE(DMCYCLE *c) {
+    if (!(modeFlags & MF_MFI) && (keyCode == '/' || keyCode == ' ')) {
+        if (currentField)
+            toggle();
+        if (keyCode == '/' || keyCode == ' ')
+            keyCode = 0;
+    }
+    if (currentField && currentField->fieldNo == FN_SELENTRY)
+        selectionEntry();
+    FLD *f = currentField;
+    if (f && !entryPending && !c->accel && keyCode != 0 && confirms(f, keyCode)) {
+        s16 t = QFLDTYPE(f);
+        if ((t == 4 && (modeFlags & MF_MFI)) || keyCode != K_ENTER || t == 9)
+            FLDSEL(f);
+        if (t != 11)
+            keyCode = K_ENTER;
+    }
+}

@@ -1,0 +1,59 @@
+// The parts of one dialog cycle, shared by the files that make up DIALMGR,
+// and the few helpers the dialog's routines share.
+#pragma once
+
+#include "dialog/dialog.h"
+#include "startup/startup.h"
+
+// What one cycle notes for its later steps.
+struct DMCYCLE {
+    const u16 *exitKeys;
+    s16 type;        // the current field's type when the key was prepared
+    s16 defaultNo;   // number of the panel's default choice, 0 = none
+    s16 lastBarNo;   // the action-bar choice the default choice belongs to
+    u8 accel;        // the key came from an accelerator
+};
+
+// Key preparation and dispatch: function-key choices, F7/F8, the default
+// choice, Enter in pull-downs, F13, and DMKEYS.
+void DMPREP(DMCYCLE *cycle);
+void DMDISP(DMCYCLE *cycle);
+// An exit key: pull-down number entry, accelerators.
+void DMEXIT(DMCYCLE *cycle);
+// Pull-downs opened and closed by the target, and the cursor moved to it.
+void DMTARGET(DMCYCLE *cycle);
+// Toggling choices, the selection entry field, confirming the current field.
+void DMCHOICE(DMCYCLE *cycle);
+// A pull-down closed by an exit key.
+void DMCLOSE(DMCYCLE *cycle);
+
+// Removes the active pull-down. Pointers of the dialog state into it are
+// cleared, since its fields go with it.
+void DMUNPULL(void);
+
+// Brings the arrays that share a scroll group with `moved` to its left
+// column and top row (table headings follow the body).
+void DMGROUPS(ARR *moved);
+
+// Scrolls the field's array up to `times` steps and draws it once;
+// returns the steps it moved.
+s16 DMSCROLL(char direction, FLD *field, s32 times);
+
+// Offsets into array data run up to 64 KB: they are unsigned.
+inline u16 DMTOPOFF(const ARR *a) { return (u16)a->topOffset; }
+
+// Whether a key matches a field's mnemonic.
+bool DMMNEM(u16 key, FLD *field);
+
+inline bool DMISEXIT(const DMCYCLE *cycle, u16 key) {
+    return QKEYLIST(key, cycle->exitKeys) != 0;
+}
+
+// Queries of the dialog work on the active window.
+inline void DMCURWIN(void) { currentWindow = activeWindow; }
+
+enum : u16 {
+    K_ENTER = 0x000D, K_ESC = 0x001B, K_F1 = 0x3B00, K_F6 = 0x4000,
+    K_F7 = 0x4100, K_F8 = 0x4200, K_F12 = 0x8600, K_F13 = 0x5400,
+    K_PGUP = 0x4900, K_PGDN = 0x5100,
+};

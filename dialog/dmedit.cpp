@@ -1,0 +1,127 @@
+// DMKEYS, editing an input field: typed characters in insert and overtype
+// mode, Delete, Backspace's delete, and Erase to end of field. Every
+// position is taken from the cursor and checked against the field's text.
+#include <cctype>
+#include <cstring>
+
+#include "dialog/dmkeys.h"
+#include "dialog/fldtext.h"
+#include "layout/layout.h"
+
+s16 DMROOM(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    s16 at, room;
+    if (!FLDCHAR(f, w->cursorRow, w->cursorCol, &at) || !FLDTEXT(f, &room))
+        return -1;
+    s32 n = (s32)f->hiddenChars + k->lastCol - w->cursorCol - f->scrollOffset;
+    if (n > room - 1 - at)
+        n = room - 1 - at;
+    return n < 0 ? 0 : (s16)n;
+}
+
+static bool emptyAt(char c) { return c == 0 || c == ' '; }
+
+// Packed (left) and right-aligned fields move the cursor onto the text
+// before it is edited.
+static char *adjust(DMKEY *k, char *p) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (f->flags & FF_LEFTPACK) {
+        while (w->cursorCol > k->firstCol) {
+            char *before = FLDCHAR(f, w->cursorRow, w->cursorCol - 1, nullptr);
+            if (!before || !emptyAt(*before))
+                break;
+            w->cursorCol--;
+            p = before;
+        }
+    } else if (f->flags & FF_RIGHT) {
+        while (w->cursorCol < k->lastCol && emptyAt(*p)) {
+            char *after = FLDCHAR(f, w->cursorRow, w->cursorCol + 1, nullptr);
+            if (!after)
+                break;
+            w->cursorCol++;
+            p = after;
+        }
+    }
+    return p;
+}
+
+// Typing past the last column scrolls the text by a third of the width.
+static void advance(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    w->cursorCol++;
+    if (w->cursorCol <= k->lastCol)
+        return;
+    if (f->scrollOffset < f->hiddenChars) {
+        s16 m = f->width / 3;
+        if (m < 1)
+            m = 1;
+        if (m > f->hiddenChars - f->scrollOffset)
+            m = f->hiddenChars - f->scrollOffset;
+        f->scrollOffset += m;
+        w->cursorCol -= m;
+        redrawField = 1;
+    } else if (f->height > 1 && w->cursorRow < k->lastRow) {
+        w->cursorRow++;
+        w->cursorCol = k->firstCol;
+    } else {
+        w->cursorCol = k->lastCol;
+    }
+}
+
+u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    u16 plain = DMPLAIN(key);
+    bool del = remove || plain == 0x5300;
+    bool erase = plain == 0x6E00;
+    // Other extended keys carry no character: storing their low byte would
+    // put a NUL into the text.
+    if (key >= 0x100 && !del && !erase)
+        return key;
+    if (key < 0x100) {
+        if ((f->flags & FF_UPPER) && key >= 'a' && key <= 'z')
+            key -= 0x20;
+        else if ((f->flags & FF_LOWER) && key >= 'A' && key <= 'Z')
+            key += 0x20;
+        if ((f->flags & FF_DIGITS) && !(key >= '0' && key <= '9')) {
+            svc.BEEP();
+            return key;
+        }
+    }
+    char *p = FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr);
+    if (!p)
+        return key;
+    p = adjust(k, p);
+
+    // NULs left of the cursor would end the text there.
+    for (s16 c = k->firstCol; c < w->cursorCol; c++)
+        if (char *q = FLDCHAR(f, w->cursorRow, c, nullptr))
+            if (*q == 0)
+                *q = ' ';
+
+    s16 n = DMROOM(k);
+    if (n < 0)
+        return key;
+    if (del) {
+        std::memmove(p, p + 1, n);
+        p[n] = ' ';
+    } else if (erase) {
+        std::memset(p, ' ', n + 1);
+    } else {
+        if (svc.GETSHIFT() & 0x80) {
+            bool room = emptyAt(p[n]) || std::memchr(p, 0, n) != nullptr;
+            if (!room) {
+                svc.BEEP();
+                return (u8)*p;
+            }
+            std::memmove(p + 1, p, n);
+        }
+        *p = (char)key;
+        advance(k);
+    }
+    DRWFIELD(w, f);
+    return key;
+}

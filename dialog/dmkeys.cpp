@@ -1,0 +1,291 @@
+// DMKEYS: one key the dialog manager did not keep for itself. It moves the
+// cursor in and between fields, edits input fields, pages arrays and hands
+// characters typed on choices to the first-character search.
+#include "dialog/dmkeys.h"
+#include "dialog/fldtext.h"
+#include "layout/layout.h"
+#include "process/process.h"
+
+static bool isChoiceLike(s16 t) {
+    return t == 4 || t == 7 || t == 8 || t == 9 || t == 10 || t == 11 ||
+           t == 68;
+}
+
+static void prepare(DMKEY *k, FLD *f) {
+    WINDOW *w = activeWindow;
+    k->field = f;
+    k->type = QFLDTYPE(f);
+    k->choice = isChoiceLike(k->type);
+    k->firstRow = f->row;
+    k->firstCol = f->col;
+    k->lastRow = f->row + f->height - 1;
+    if (k->lastRow > w->height - 1)
+        k->lastRow = w->height - 1;
+    k->lastCol = f->col + f->width - 1;
+    if (k->lastCol > w->width - 2)
+        k->lastCol = w->width - 2;
+    if (f->aux && f->aux->extraRows != 0 && !(modeFlags & MF_8) &&
+        k->lastCol > w->width - 5)
+        k->lastCol = w->width - 5;
+    if (k->lastRow < k->firstRow)
+        k->lastRow = k->firstRow;
+    if (k->lastCol < k->firstCol)
+        k->lastCol = k->firstCol;
+}
+
+// Left and Right that reach the action bar from elsewhere open its choice.
+static u16 barFromSide(DMKEY *k, u16 key) {
+    if (QFLDTYPE(targetField) == 8 && k->type != 8)
+        return 0x000D;
+    return key;
+}
+
+static void up(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (f->height > 1 && !k->choice && w->cursorRow > k->firstRow) {
+        w->cursorRow--;
+        return;
+    }
+    if (!GOTOFLD('u', f) && f->aux && f->aux->extraRows != 0 &&
+        f->aux->topRow != 0) {
+        DOSCROLL('u', f);
+        targetField = f;
+    }
+}
+
+static void down(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (f->height > 1 && !k->choice && w->cursorRow < k->lastRow) {
+        w->cursorRow++;
+        return;
+    }
+    if (!GOTOFLD('d', f) && f->aux && f->aux->topRow < f->aux->extraRows) {
+        DOSCROLL('d', f);
+        targetField = f;
+    }
+}
+
+static void left(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (!k->choice && w->cursorCol > k->firstCol) {
+        w->cursorCol--;
+    } else if (w->cursorCol <= k->firstCol && f->scrollOffset > 0) {
+        f->scrollOffset--;
+        redrawField = 1;
+    } else {
+        GOTOFLD('l', f);
+    }
+}
+
+static void right(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (!k->choice && w->cursorCol < k->lastCol) {
+        w->cursorCol++;
+    } else if (w->cursorCol >= k->lastCol && f->scrollOffset < f->hiddenChars) {
+        f->scrollOffset++;
+        redrawField = 1;
+    } else {
+        GOTOFLD('r', f);
+    }
+}
+
+// Home and End on the action bar or the function keys: the outermost
+// choice of the same kind on the row.
+static void outermost(DMKEY *k, bool rightwards) {
+    DMCURWIN();
+    FLD *f = k->field;
+    for (int guard = 0; f && guard < 200; guard++) {
+        f = QFIELD(f->row, rightwards ? f->col + f->width + 2 : f->col - 2);
+        if (f && f->type == k->type)
+            targetField = f;
+    }
+}
+
+static void home(DMKEY *k) {
+    if (k->type == 8 || k->type == 9) {
+        outermost(k, false);
+        return;
+    }
+    WINDOW *w = activeWindow;
+    w->cursorRow = k->firstRow;
+    w->cursorCol = k->firstCol;
+    if (k->field->scrollOffset > 0) {
+        k->field->scrollOffset = 0;
+        redrawField = 1;
+    }
+}
+
+static bool blankAt(char *p) {
+    return !p || *p == 0 || *p == ' ' || *p == '\t' || *p == '\n' ||
+           *p == '\r' || *p == '\v' || *p == '\f';
+}
+
+// Ctrl+Right: the cursor goes behind the last character of the text.
+static void endOfText(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (f->hiddenChars > 0) {
+        f->scrollOffset = f->hiddenChars;
+        redrawField = 1;
+    }
+    if (!QFLDINP(f))
+        return;
+    if (w->cursorCol < k->lastCol)
+        w->cursorCol = k->lastCol;
+    while (w->cursorCol > k->firstCol &&
+           blankAt(FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr))) {
+        if (f->scrollOffset > 0) {
+            f->scrollOffset--;
+            redrawField = 1;
+        } else {
+            w->cursorCol--;
+        }
+    }
+    if (!blankAt(FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr))) {
+        w->cursorCol++;
+        if (w->cursorCol > k->lastCol)
+            w->cursorCol--;
+    }
+}
+
+static void end(DMKEY *k) {
+    if (k->type == 8 || k->type == 9) {
+        outermost(k, true);
+        return;
+    }
+    if (QFLDINP(k->field)) {
+        endOfText(k);
+        return;
+    }
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (w->cursorCol < k->lastCol)
+        w->cursorCol = k->lastCol;
+    if (f->hiddenChars > 0) {
+        f->scrollOffset = f->hiddenChars;
+        w->cursorCol = k->lastCol;
+        redrawField = 1;
+    }
+}
+
+static void ctrlLeft(DMKEY *k) {
+    activeWindow->cursorCol = k->firstCol;
+    if (k->field->scrollOffset > 0) {
+        k->field->scrollOffset = 0;
+        redrawField = 1;
+    }
+}
+
+static u16 backspace(DMKEY *k, u16 key) {
+    WINDOW *w = activeWindow;
+    FLD *f = k->field;
+    if (k->choice) {
+        GOTOFLD('l', f);
+        return key;
+    }
+    if (w->cursorCol <= k->firstCol + 1 && f->scrollOffset > 0) {
+        s16 m = f->width / 3;
+        if (m < 1)
+            m = 1;
+        if (m > f->scrollOffset)
+            m = f->scrollOffset;
+        f->scrollOffset -= m;
+        w->cursorCol += m - 1;
+        redrawField = 1;
+        return DMEDIT(k, key, true);
+    }
+    if (w->cursorCol > k->firstCol) {
+        w->cursorCol--;
+        return DMEDIT(k, key, true);
+    }
+    return key;
+}
+
+static u16 otherKey(DMKEY *k, u16 key) {
+    if (key == 0 || key == 1)
+        return key;
+    if (QFLDINP(k->field))
+        return DMEDIT(k, key, false);
+    if (k->choice && key > 0x20 && key != '/' && k->type != 68) {
+        key = CHARSRCH(key, k->field);
+        DMCURWIN();
+        if (!targetField)
+            svc.BEEP();
+    }
+    return key;
+}
+
+static void viewKeys(DMKEY *k, u16 key) {
+    WINDOW *w = activeWindow;
+    if (key == 0x4400) {
+        if (w->winFlags & WF_PULLDOWN) {
+            if (w->owner)
+                targetField = FINDFLD(w->owner, w->owner->lastField);
+        } else {
+            VPSWITCH();
+        }
+    } else if (!(w->winFlags & WF_PULLDOWN) && k->type != 8) {
+        VPNEXT();
+    }
+}
+
+u16 DMKEYS(u16 key) {
+    if (modeFlags & MF_MFI)
+        return MFIKEYS(key);
+    if (!activeWindow)
+        return key;
+    TRACE(1, RN_DMKEYS, nullptr);
+    DMCURWIN();
+    u16 plain = DMPLAIN(key);
+    FLD *f = currentField;
+    if (!f) {
+        if (plain == 0x4000 || plain == 0x4400 || plain == 0x5900) {
+            DMKEY none{};
+            none.type = -1;
+            svc.HIDEPTR();
+            viewKeys(&none, plain);
+            svc.SHOWPTR();
+        } else {
+            key = DMNOFLD(key);
+        }
+        TRACE(2, RN_DMKEYS, nullptr);
+        return key;
+    }
+
+    DMKEY k;
+    prepare(&k, f);
+    svc.HIDEPTR();
+    switch (plain) {
+    case 0x4800: up(&k); break;
+    case 0x5000: down(&k); break;
+    case 0x4B00: left(&k); key = barFromSide(&k, key); break;
+    case 0x4D00: right(&k); key = barFromSide(&k, key); break;
+    case 0x4700: home(&k); break;
+    case 0x4F00: end(&k); break;
+    case 0x7300: ctrlLeft(&k); break;
+    case 0x7400: endOfText(&k); break;
+    case 0x0009:
+        if (k.type != 8 && k.type != 9)
+            DMTAB(&k, true);
+        break;
+    case 0x0F00:
+        if (k.type != 8 && k.type != 9)
+            DMTAB(&k, false);
+        break;
+    case 0x4900: DMPAGE(&k, false); break;
+    case 0x5100: DMPAGE(&k, true); break;
+    case 0x7700: DMEDGE(&k, false); break;
+    case 0x7500: DMEDGE(&k, true); break;
+    case 0x4000: case 0x5900: case 0x4400: viewKeys(&k, plain); break;
+    case 0x0008: key = backspace(&k, key); break;
+    case 0x5200: break;
+    default: key = otherKey(&k, key); break;
+    }
+    svc.SHOWPTR();
+    TRACE(2, RN_DMKEYS, nullptr);
+    return key;
+}

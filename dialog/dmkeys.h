@@ -1,0 +1,31 @@
+// The parts of DMKEYS: the values every key works with, and the key groups
+// kept in files of their own.
+#pragma once
+
+#include "dialog/dmcycle.h"
+
+// The current field as the keys see it.
+struct DMKEY {
+    FLD *field;
+    s16 type;        // QFLDTYPE
+    bool choice;     // a choice-like field: the cursor never moves inside
+    s16 firstRow, firstCol;
+    s16 lastRow, lastCol;
+};
+
+// Text editing of an input field (dialog/dmedit.cpp); returns the key.
+u16 DMEDIT(DMKEY *k, u16 key, bool remove);
+// The characters after the cursor up to the end of the field's text.
+s16 DMROOM(DMKEY *k);
+// Tab and Backtab (dialog/dmtab.cpp).
+void DMTAB(DMKEY *k, bool forward);
+// PgUp, PgDn, Ctrl+Home, Ctrl+End, and scrolling without a current field
+// (dialog/dmpage.cpp).
+void DMPAGE(DMKEY *k, bool down);
+void DMEDGE(DMKEY *k, bool down);
+u16 DMNOFLD(u16 key);
+
+// A key of the separate cursor block acts as its keypad twin.
+inline u16 DMPLAIN(u16 key) {
+    return ((key & 0xFF) == 0xE0 && key > 0xFF) ? (u16)(key & 0xFF00) : key;
+}

@@ -1,0 +1,203 @@
+// DMMOUSE: pointer events become dialog actions. The field under the
+// pointer becomes the target, clicks become keys, presses on scroll-bar
+// parts go to MSCRBAR, and a press on another window activates it.
+#include <cstring>
+
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+#include "panel/panel.h"
+
+static void setHot(FLD *f) {
+    FLD *old = hotChoice;
+    hotChoice = f;
+    if (old)
+        DRWFIELD(activeWindow, old);
+    if (f)
+        DRWFIELD(activeWindow, f);
+}
+
+static void withKey(u16 key) {
+    keyCode = key;
+    eventFlags |= EV_KEY;
+}
+
+// The key a function-key choice names: its text from the second character
+// up to the first NUL, '=' or blank.
+static bool namedKey(FLD *f, u16 *key) {
+    if (!f->text || !f->text[0])
+        return false;
+    char name[80];
+    int n = 0;
+    for (const char *p = f->text + 1; *p && *p != '=' && *p != ' ' && n < 79; p++)
+        name[n++] = *p;
+    name[n] = 0;
+    int found = 0;
+    *key = KEYLOOK(name, &found);
+    return found != 0;
+}
+
+// What lies under the pointer inside the active window.
+static void inside(bool press) {
+    WINDOW *w = activeWindow;
+    mouseHit = 0;
+    pointerViewport = QVIEWPRT(w, pointerRow, pointerCol);
+    if (pointerViewport) {
+        DMCURWIN();
+        pointerField = QFIELD(pointerRow, pointerCol);
+        if (pointerField && pointerField->type == 65)
+            pointerField = nullptr;
+        if (!pointerField) {
+            // The two columns left of a multiple choice hold its mark.
+            FLD *f = QFIELD(pointerRow, pointerCol + 2);
+            if (f && (f->type == 7 || f->type == 11))
+                pointerField = f;
+        }
+    }
+    FLD *f = pointerField;
+    if (f && (QFLDSTOP(f) || f->fieldNo >= 32000)) {
+        mouseHit = 0x0080;
+        if ((buttonState & 1) && (press || pointerViewport == pressedViewport)) {
+            if (QFLDTYPE(f) == 9) {
+                if (f != hotChoice)
+                    setHot(f);
+            } else {
+                targetField = f;
+            }
+        }
+    } else if (f && f->type >= 32 && f->type <= 56) {
+        mouseHit = 0x0100;
+    }
+    // The pressed look lasts only while the pointer stays on the choice.
+    if (hotChoice && f != hotChoice)
+        setHot(nullptr);
+}
+
+static void outside(void) {
+    WINDOW *w = activeWindow;
+    if (hotChoice)
+        setHot(nullptr);
+    mouseHit = 0x0400;
+    if ((w->winFlags & WF_PULLDOWN) && w->below) {
+        currentWindow = w->below;
+        pointerField = QFIELD(w->row + pointerRow, w->col + pointerCol);
+        if (QFLDTYPE(pointerField) == 8)
+            mouseHit |= 0x0800;
+        else
+            pointerField = nullptr;
+        DMCURWIN();
+    }
+}
+
+static void onPress(s16 t, s16 n) {
+    pressedViewport = pointerViewport;
+    if ((mouseHit & 0x0800) && n < 32000) {
+        targetField = pointerField;
+        keyCode = K_ENTER;
+    } else if (mouseHit & 0x0080) {
+        if (t == 9) {
+            if (pointerField != hotChoice)
+                setHot(pointerField);
+        } else {
+            targetField = pointerField;
+            if (t == 8)
+                keyCode = K_ENTER;
+        }
+    } else if (mouseHit & 0x0100) {
+        MSCRBAR();
+    } else if (!(modeFlags & MF_CUA) && pointerWindow && (mouseHit & 0x0400)) {
+        WINDOW *to = pointerWindow;
+        // A pull-down left open under another window would never close.
+        if ((activeWindow->winFlags & WF_PULLDOWN) && to != activeWindow) {
+            if (QFLDTYPE(currentField) == 4)
+                FLDDESEL(currentField);
+            DMUNPULL();
+        }
+        activeWindow = svc.SELWIN(to);
+        DMCURWIN();
+        currentField = nullptr;
+        targetField = nullptr;
+        currentViewport = nullptr;
+        keyCode = 0x0001;
+    }
+}
+
+static void onRelease(s16 t, s16 n) {
+    WINDOW *w = activeWindow;
+    FLD *f = pointerField;
+    if (w->winFlags & WF_PULLDOWN) {
+        if (pointerWindow == topWindow && pointerWindow != w)
+            withKey(0x4400);
+        else if (n == FN_HELP)
+            withKey(0x3B00);
+        else if (n == FN_ENTER)
+            withKey(K_ENTER);
+        else if (n == FN_CANCEL)
+            withKey(K_ESC);
+        else if (n == FN_F3)
+            withKey(0x3D00);
+        else if (t == 9) {
+            currentField = f;
+            withKey(K_ENTER);
+        } else if (f && f == currentField && (t == 7 || t == 10 || t == 11))
+            keyCode = ' ';
+        else if (f && f == currentField && t == 4)
+            withKey(K_ENTER);
+        return;
+    }
+    if (t == 9) {
+        FLD *hot = hotChoice;
+        if (hot)
+            DRWFIELD(w, hot);  // drawn once more as released
+        u16 key;
+        if (namedKey(f, &key))
+            withKey(key);
+        hotChoice = nullptr;
+        if (hot)
+            DRWFIELD(w, hot);
+    } else if (f && f == currentField && (t == 7 || t == 10 || t == 11)) {
+        keyCode = ' ';
+    } else if (f && f == currentField && t == 4) {
+        withKey(K_ENTER);
+    }
+}
+
+u16 DMMOUSE(void) {
+    WINDOW *w = activeWindow;
+    if (!w)
+        return 0;
+    TRACE(1, RN_DMMOUSE, nullptr);
+    pointerField = nullptr;
+    pointerViewport = nullptr;
+    bool press = (eventFlags & EV_PRESS) != 0;
+    if (pointerWindow == w)
+        inside(press);
+    else
+        outside();
+
+    s16 t = QFLDTYPE(pointerField);
+    s16 n = pointerField ? pointerField->fieldNo : 0;
+    if (press)
+        onPress(t, n);
+    w = activeWindow;
+
+    if ((buttonState & 1) && (mouseHit & 0x0800) && n < 32000 && w->owner &&
+        n != w->owner->curField) {
+        targetField = pointerField;
+        keyCode = K_ENTER;
+    }
+    if (eventFlags & EV_RELEASE) {
+        if (pressedViewport == pointerViewport)
+            onRelease(t, n);
+        else if ((mouseHit & 0x0400) && (w->winFlags & WF_PULLDOWN) && w->owner &&
+                 n != w->owner->curField)
+            keyCode = K_ESC;
+    }
+    if ((eventFlags & EV_DOUBLE) && (mouseHit & 0x0080) &&
+        pressedViewport == pointerViewport)
+        withKey(K_ENTER);
+    // A release ends the pressed look wherever it happens.
+    if (hotChoice && !(buttonState & 1))
+        setHot(nullptr);
+    TRACE(2, RN_DMMOUSE, nullptr);
+    return mouseHit;
+}

@@ -1,0 +1,91 @@
+// DMKEYS, paging: PgUp and PgDn scroll an array by a page, Ctrl+Home and
+// Ctrl+End walk to its first or last row, and without a current field the
+// cursor keys scroll the window's first array.
+#include "dialog/dmkeys.h"
+#include "layout/layout.h"
+
+// The field of the first viewport that shows that viewport's newest array.
+static FLD *firstArrayField(WINDOW *w) {
+    VPB *vp = w ? w->viewports : nullptr;
+    if (!vp || !vp->arrays)
+        return nullptr;
+    for (FLD *f = vp->fields; f; f = f->next)
+        if (f->aux == vp->arrays)
+            return f;
+    return nullptr;
+}
+
+// A page is one row less than the visible rows, and at least one row.
+static s16 pageRows(ARR *a) {
+    return a->rows > 1 ? a->rows - 1 : 1;
+}
+
+void DMPAGE(DMKEY *k, bool down) {
+    WINDOW *w = activeWindow;
+    s16 saved = w->curField;
+    w->curField = 0;
+    FLD *f = k->field;
+    if (!f->aux && keyFromButton) {
+        keyFromButton = 0;
+        f = firstArrayField(currentWindow);
+    } else if (!f->aux) {
+        f = nullptr;
+    }
+    if (f) {
+        ARR *a = f->aux;
+        bool can = down ? a->topRow < a->extraRows
+                        : a->extraRows != 0 && a->topRow != 0;
+        if (can) {
+            DMSCROLL(down ? 'd' : 'u', f, pageRows(a));
+            targetField = currentField;
+        }
+    }
+    w->curField = saved;
+    redrawFields = 1;
+}
+
+void DMEDGE(DMKEY *k, bool down) {
+    FLD *f = k->field;
+    ARR *a = f->aux;
+    if (!a || (!down && a->extraRows == 0))
+        return;
+    char dir = down ? 'd' : 'u';
+    bool atEdge = down ? a->topRow >= a->extraRows : a->topRow == 0;
+    if (atEdge && !GOTOFLD(dir, f))
+        return;
+    s32 times = (s32)a->extraRows + a->rows;
+    for (FLD *g = f; times > 0; times--) {
+        g = GOTOFLD(dir, g);
+        if (!g)
+            break;
+        currentField = g;
+        activeWindow->curField = g->fieldNo;
+    }
+    redrawFields = 1;
+}
+
+u16 DMNOFLD(u16 key) {
+    WINDOW *w = activeWindow;
+    VPB *vp = w->viewports;
+    if (!vp || !vp->arrays)
+        return key;
+    FLD *f = firstArrayField(w);
+    if (!f)
+        return key;
+    ARR *a = vp->arrays;
+    char dir = 0;
+    s32 times = 0;
+    switch (DMPLAIN(key)) {
+    case 0x4800: dir = 'u'; times = 1; break;
+    case 0x5000: dir = 'd'; times = 1; break;
+    case 0x4900: dir = 'u'; times = pageRows(a); break;
+    case 0x5100: dir = 'd'; times = pageRows(a); break;
+    case 0x7500: dir = 'd'; times = a->extraRows; break;
+    case 0x7700: dir = 'u'; times = a->extraRows; break;
+    default: return key;
+    }
+    svc.HIDEPTR();
+    DMSCROLL(dir, f, times);
+    svc.SHOWPTR();
+    return key;
+}

@@ -1,0 +1,108 @@
+// DIALMGR, key preparation and dispatch: Enter on a function-key choice
+// becomes the key its text names, F7 and F8 page, Enter finds the panel's
+// default choice, and every key the dialog does not keep goes to DMKEYS.
+#include <cstring>
+
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+#include "panel/panel.h"
+
+// " F1=Help" names F1: the text from its second character, cut at '='.
+static void keyOfChoice(FLD *f) {
+    if (!f->text || !f->text[0])
+        return;
+    char name[80];
+    std::strncpy(name, f->text + 1, sizeof name - 1);
+    name[sizeof name - 1] = 0;
+    if (char *eq = std::strchr(name, '='))
+        *eq = 0;
+    int found = 0;
+    u16 code = KEYLOOK(name, &found);
+    if (found) {
+        keyCode = code;
+        keyFromButton = 1;
+    }
+}
+
+// The first choice of the action bar's viewports flagged as default, and
+// the bar choice whose pull-down holds it.
+static void findDefault(DMCYCLE *c) {
+    for (VPB *vp = activeWindow->viewports; vp; vp = vp->next) {
+        if (vp->kind != VK_BAR)
+            continue;
+        for (FLD *f = vp->fields; f; f = f->next) {
+            if (f->type == 8)
+                c->lastBarNo = f->fieldNo;
+            if (f->flags & FF_DEFAULT) {
+                c->defaultNo = f->fieldNo;
+                return;
+            }
+        }
+    }
+}
+
+void DMPREP(DMCYCLE *c) {
+    c->type = QFLDTYPE(currentField);
+    if (c->type == 9 && keyCode == K_ENTER)
+        keyOfChoice(currentField);
+    if (keyCode == K_F7)
+        keyCode = K_PGUP;
+    else if (keyCode == K_F8)
+        keyCode = K_PGDN;
+    if (keyCode == K_ENTER && c->type != 8 &&
+        !(activeWindow->winFlags & WF_PULLDOWN))
+        findDefault(c);
+}
+
+// Enter in a pull-down on its cancel item, or (MFI) outside its choices,
+// cancels it.
+static bool cancelsPulldown(void) {
+    WINDOW *w = activeWindow;
+    if (w->curField == FN_CANCEL)
+        return true;
+    if (!(modeFlags & MF_MFI))
+        return false;
+    if (currentField && currentField->fieldNo == FN_CANCEL)
+        return true;
+    return w->cursorRow > 0 &&
+           (w->cursorCol < 0 || w->cursorRow >= w->height - 1 ||
+            w->cursorCol >= w->width);
+}
+
+// F13 steps the function-key area through its long, short and hidden form.
+static void stepKeyArea(void) {
+    WINDOW *w = activeWindow;
+    if (w->winFlags & (WF_MSGPOPUP | WF_PULLDOWN)) {
+        svc.BEEP();
+        keyCode = 0;
+        return;
+    }
+    if (--keyAreaMode < 0)
+        keyAreaMode = 2;
+    if (keyAreaMode == 0 && QFLDTYPE(currentField) == 9)
+        keyCode = DMKEYS(K_F6);  // the cursor leaves the area that goes
+    else
+        keyCode = 0;
+    // The new layout releases every display field: keep the target by its
+    // number and find it again.
+    s16 target = targetField ? targetField->fieldNo : 0;
+    SIZEXIT();
+    DMCURWIN();
+    currentField = nullptr;
+    currentViewport = nullptr;
+    hotChoice = nullptr;
+    pointerField = nullptr;
+    targetField = FINDFLD(activeWindow, target);
+}
+
+void DMDISP(DMCYCLE *c) {
+    if (keyCode == K_ENTER && (activeWindow->winFlags & WF_PULLDOWN)) {
+        if (cancelsPulldown())
+            keyCode = K_ESC;
+    } else if (keyCode == K_F13) {
+        stepKeyArea();
+    } else if (keyCode != 0 && !DMISEXIT(c, keyCode)) {
+        keyCode = DMKEYS(keyCode);
+        DMCURWIN();
+    }
+}

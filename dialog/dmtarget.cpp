@@ -1,0 +1,226 @@
+// DIALMGR, the target of a cycle: the default choice, pull-downs opened and
+// closed on the way to the target, and the cursor moved onto it; and the
+// pull-down that an exit key closes.
+#include <cstring>
+
+#include "dialog/dmcycle.h"
+#include "dialog/fldtext.h"
+#include "layout/layout.h"
+#include "process/process.h"
+#include "sheet/sheet.h"
+
+static bool holds(WINDOW *w, FLD *field) {
+    if (!field)
+        return false;
+    for (VPB *vp = w->viewports; vp; vp = vp->next)
+        for (FLD *f = vp->fields; f; f = f->next)
+            if (f == field)
+                return true;
+    return false;
+}
+
+static void clearBarTable(void) {
+    for (BARCHOICE &e : barChoiceTable)
+        e = BARCHOICE{0, 0, nullptr};
+}
+
+void DMUNPULL(void) {
+    WINDOW *pd = activeWindow;
+    if (modeFlags & MF_MFI)
+        clearBarTable();
+    bool cur = holds(pd, currentField), tgt = holds(pd, targetField);
+    bool hot = holds(pd, hotChoice), ptr = holds(pd, pointerField);
+    for (VPB *vp = pd->viewports; vp; vp = vp->next) {
+        if (pressedViewport == vp)
+            pressedViewport = nullptr;
+        if (pointerViewport == vp)
+            pointerViewport = nullptr;
+    }
+    RMWINDOW(pd);
+    DMCURWIN();
+    redrawWindow = 1;
+    if (cur)
+        currentField = nullptr;
+    if (tgt)
+        targetField = nullptr;
+    if (hot)
+        hotChoice = nullptr;
+    if (ptr)
+        pointerField = nullptr;
+    currentViewport = nullptr;
+}
+
+// The other action-bar choices, for the MFI Tab keys while a pull-down is
+// open.
+static void fillBarTable(FLD *target) {
+    int n = 0;
+    for (VPB *vp = activeWindow->viewports; vp && n < 10; vp = vp->next) {
+        if (vp->kind != VK_BAR)
+            continue;
+        for (FLD *f = vp->fields; f && n < 10; f = f->next) {
+            if (f->type != 8 || f == target)
+                continue;
+            s16 r = f->row, c = f->col;
+            ABSCOORD(activeWindow, &r, &c);
+            barChoiceTable[n++] = BARCHOICE{r, c, f};
+        }
+    }
+    for (; n < 10; n++)
+        barChoiceTable[n] = BARCHOICE{0, 0, nullptr};
+}
+
+static void deselectSingle(void) {
+    if (QFLDTYPE(currentField) == 4)
+        FLDDESEL(currentField);
+}
+
+// In insert mode the cursor enters an entry field behind its text.
+static s16 behindText(FLD *t) {
+    s16 room;
+    char *text = FLDTEXT(t, &room);
+    if (!text)
+        return 0;
+    s16 len = 0;
+    s16 most = t->width + t->hiddenChars;
+    if (most > room)
+        most = room;
+    while (len < most && text[len])
+        len++;
+    while (len > 0 && (text[len - 1] == ' ' || text[len - 1] == '\t' ||
+                       text[len - 1] == '\n' || text[len - 1] == '\r'))
+        len--;
+    s16 offset;
+    if (t->width + t->scrollOffset <= len) {
+        s16 s = len - t->width + 1;
+        if (s > t->hiddenChars)
+            s = t->hiddenChars;
+        t->scrollOffset = s < 0 ? 0 : s;
+        offset = t->width - 1;
+    } else {
+        offset = len - t->scrollOffset;
+    }
+    if (offset < 0)
+        offset = 0;
+    if (offset > t->width - 1)
+        offset = t->width - 1;
+    return offset;
+}
+
+static void moveTo(DMCYCLE *c) {
+    WINDOW *w = activeWindow;
+    if (c->defaultNo) {
+        FLD *d = FINDFLD(w, c->defaultNo);
+        if (!(eventFlags & EV_DOUBLE))
+            keyCode = 0;
+        if (!d) {
+            targetField = nullptr;
+            return;
+        }
+        targetField = d;
+    }
+    FLD *t = targetField;
+    bool fromCell = currentField && currentField->aux;
+    svc.HIDEPTR();
+    s16 tt = QFLDTYPE(t);
+    w->cursorCol = t->col;
+    if (tt == 1 || tt == 3) {
+        if (svc.GETSHIFT() & 0x80)
+            w->cursorCol += behindText(t);
+    } else if (t->flags & FF_RIGHT) {
+        w->cursorCol += t->width - 1;
+    }
+    w->cursorRow = t->row;
+    if (!(modeFlags & MF_MFI)) {
+        if (tt == 4 || tt == 68)
+            FLDSEL(t);
+        if (tt == 68)
+            SSCALC(t);
+        if (!redrawWindow && (!redrawFields || fromCell))
+            DRAWT1FS(t->fieldNo);
+    }
+    svc.SHOWPTR();
+    redrawField = 0;
+    currentField = t;
+    targetField = nullptr;
+    currentViewport = QVIEWPRT(w, t->row, t->col);
+}
+
+void DMTARGET(DMCYCLE *c) {
+    if (c->defaultNo && !entryPending) {
+        targetField = FINDFLD(activeWindow, c->lastBarNo);
+        if ((modeFlags & MF_MFI) && QFLDTYPE(currentField) == 4)
+            FLDSEL(currentField);
+    }
+
+    if (targetField) {
+        FLD *t = targetField;
+        if (activeWindow->winFlags & WF_PULLDOWN) {
+            bool inside = FINDFLD(activeWindow, t->fieldNo) != nullptr;
+            if (!inside || (keyCode != 0 && DMMNEM(keyCode, t))) {
+                deselectSingle();
+                DMUNPULL();
+            }
+        }
+        t = targetField;
+        if (t && QFLDTYPE(t) == 8 &&
+            (keyCode == K_ENTER || (keyCode != 0 && DMMNEM(keyCode, t)))) {
+            if (!(activeWindow->winFlags & WF_PULLDOWN)) {
+                if (modeFlags & MF_MFI)
+                    fillBarTable(t);
+                targetField = MKPULLDN(t);
+                DMCURWIN();
+                redrawWindow = 1;
+                if (!c->defaultNo)
+                    keyCode = 0;
+            } else {
+                deselectSingle();
+            }
+        }
+    }
+
+    if (targetField) {
+        moveTo(c);
+    } else if (keyCode == K_ENTER && QFLDTYPE(currentField) == 68) {
+        SSCALC(currentField);
+    }
+}
+
+void DMCLOSE(DMCYCLE *c) {
+    WINDOW *w = activeWindow;
+    if (entryPending || !(w->winFlags & WF_CLOSEONEXIT) || keyCode == K_F1 ||
+        !DMISEXIT(c, keyCode))
+        return;
+    bool cancel = keyCode == K_ESC || keyCode == K_F12;
+    if (cancel) {
+        deselectSingle();
+        keyCode = 0;
+    }
+    bool fromLine = QFLDTYPE(currentField) == 1;
+    DMUNPULL();
+    w = activeWindow;
+    if (!w)
+        return;
+    FLD *t;
+    if (cancel) {
+        t = FINDFLD(w, w->curField);
+    } else {
+        t = FINDFLD(w, w->lastField);
+        if (t)
+            w->curField = w->lastField;
+    }
+    targetField = t;
+    if (!t) {
+        currentField = nullptr;
+        return;
+    }
+    w->cursorRow = t->row;
+    if (!(QFLDTYPE(t) == 1 && fromLine))
+        w->cursorCol = t->col + ((t->flags & FF_RIGHT) ? t->width - 1 : 0);
+    if (!(modeFlags & MF_MFI) && QFLDTYPE(t) == 4)
+        FLDSEL(t);
+    DRAWT1FS(t->fieldNo);
+    redrawField = 0;
+    currentField = t;
+    targetField = nullptr;
+    currentViewport = QVIEWPRT(w, t->row, t->col);
+}

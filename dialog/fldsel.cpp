@@ -1,0 +1,130 @@
+// Selection state of choices: FLDSEL, FLDDESEL and QFLDSEL.
+//
+// A group's selection word holds the element number (QFLDNUM) of its
+// selected member. List cells that act as multiple choices keep a mark in
+// their kind byte (5 off, 6 on) and count the marked cells in the array's
+// selection word, which `ext` points to.
+#include <cstdio>
+
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+#include "startup/startup.h"
+
+// Where a field with `ext` keeps its mark: the cell's kind byte, or its own
+// type when it is not an array cell.
+static bool markedOn(FLD *f) {
+    if (f->aux)
+        return f->text[DMTOPOFF(f->aux) - 1] == 6;
+    return f->type == 6;
+}
+
+static void setMark(FLD *f, char mark) {
+    if (f->aux)
+        f->text[DMTOPOFF(f->aux) - 1] = mark;
+    else
+        f->type = mark;
+}
+
+// The display field of the active window that answers to an element
+// number. Array cells answer with their scrolled number, so a plain search
+// by fieldNo would find the wrong cell once the list has moved.
+static FLD *findElement(s16 number) {
+    if (number == 0 || !activeWindow)
+        return nullptr;
+    for (VPB *vp = activeWindow->viewports; vp; vp = vp->next)
+        for (FLD *f = vp->fields; f; f = f->next)
+            if (f->fieldNo != 0 && QFLDNUM(f) == number)
+                return f;
+    return nullptr;
+}
+
+// Spreadsheet cells share their word with the contents field, which shows
+// the selected cell's text: it must follow the selection at once.
+static void redrawContents(FLD *cell) {
+    for (VPB *vp = activeWindow->viewports; vp; vp = vp->next)
+        for (FLD *f = vp->fields; f; f = f->next)
+            if (f != cell && f->link == cell->link && f->type == 68)
+                DRWFIELD(activeWindow, f);
+}
+
+s16 FLDSEL(FLD *field) {
+    if (!field)
+        return 0;
+    TRACE(1, RN_FLDSEL, nullptr);
+    char note[48];
+    std::snprintf(note, sizeof note, "  Top. fptr %lX :%.15s:",
+                  (unsigned long)(uintptr_t)field, field->text ? field->text : "");
+    TRACE(4, RN_FLDSEL, note);
+
+    s16 kind = QFLDTYPE(field);
+    switch (kind) {
+    case 4: case 10: case 11: case 57: case 58: case 68: {
+        if (!field->link)
+            break;  // the cancel item of a one-group pull-down has no word
+        s16 old = *field->link;
+        s16 now = QFLDNUM(field);
+        *field->link = now;
+        if (old == now)
+            break;
+        if (!(modeFlags & MF_MFI)) {
+            FLD *was = findElement(old);
+            if (was && was != field)
+                DRWFIELD(activeWindow, was);
+            if (kind == 68)
+                redrawContents(field);
+        } else if (kind == 68) {
+            redrawFields = 1;
+        }
+        break;
+    }
+    case 7:
+        if (field->ext) {
+            // Counting a cell twice would keep the list in multiple-choice
+            // mode after its last cell is released.
+            if (!markedOn(field)) {
+                *field->ext += 1;
+                setMark(field, 6);
+            }
+        } else if (field->link) {
+            *field->link = QFLDNUM(field);
+        }
+        break;
+    default:
+        break;
+    }
+    redrawField = 1;
+    TRACE(2, RN_FLDSEL, nullptr);
+    return 1;
+}
+
+s16 FLDDESEL(FLD *field) {
+    if (!field)
+        return 0;
+    TRACE(1, RN_FLDDESEL, nullptr);
+    s16 kind = QFLDTYPE(field);
+    if (kind == 7 && field->ext && *field->ext > 0 && markedOn(field)) {
+        setMark(field, 5);
+        *field->ext -= 1;
+        if (*field->ext == 0 && field->link) {
+            // The list falls back to single choice, this cell selected.
+            DRWFIELD(activeWindow, field);
+            *field->link = QFLDNUM(field);
+        }
+    } else if (kind == 4 || kind == 10 || kind == 11 || kind == 7) {
+        if (field->link && *field->link == QFLDNUM(field))
+            *field->link = 0;
+    }
+    redrawField = 1;
+    TRACE(2, RN_FLDDESEL, nullptr);
+    return 1;
+}
+
+s16 QFLDSEL(FLD *field) {
+    if (!field)
+        return 0;
+    if (field->link && *field->link == QFLDNUM(field))
+        return 1;
+    if (field->ext)
+        return markedOn(field) ? 1 : 0;
+    return 0;
+}

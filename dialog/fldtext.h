@@ -1,0 +1,16 @@
+// Where an input field's characters live, and how many of them there are.
+// Every text position the dialog computes from the cursor goes through
+// these, so that no key can read or write outside a field's text.
+#pragma once
+
+#include "panel/records.h"
+
+// The first character of the field's text (row 0, scroll offset 0) and, in
+// *room, the number of characters it holds, visible and hidden. Null (room
+// 0) when the field has no text or its cell lies outside its array.
+char *FLDTEXT(FLD *field, s16 *room);
+
+// The character under the window position (row, col) of the field, taking
+// the field's scroll offset into account; null when that lies outside the
+// field's text. *index receives its index in the text.
+char *FLDCHAR(FLD *field, s16 row, s16 col, s16 *index);

@@ -1,0 +1,91 @@
+// GETINPUT: waits for the next event of interest. Presses and releases on
+// the top window's frame and title line become window operations of the
+// service, reported to the dialog as the pseudo key 0x0001.
+#include "dialog/dialog.h"
+#include "startup/startup.h"
+
+// Whether the last press inside the top window was on its title line: a
+// release on the title icons acts only after such a press.
+static u8 titlePress;
+
+// A resize runs the layout callback, which releases every display field:
+// nothing may keep pointing at one.
+static void forgetFields(void) {
+    currentField = nullptr;
+    targetField = nullptr;
+    currentViewport = nullptr;
+    hotChoice = nullptr;
+    pointerField = nullptr;
+}
+
+static void asWindowOp(void) {
+    eventFlags = EV_KEY;
+    keyCode = 0x0001;
+}
+
+static void onPress(WINDOW *top) {
+    s16 r = topWinRow, c = topWinCol, h = top->height, w = top->width;
+    if (r < 0 || r >= h || c < 0 || c >= w)
+        return;
+    if (r == 1) {
+        titlePress = 1;
+        if (c >= 1 && c <= 3) {
+            // The system-menu symbol: a key, and the press still counts.
+            eventFlags |= EV_KEY;
+            keyCode = 0x1C00;
+        } else if (c == 0 || (c >= 4 && c <= w - 8)) {
+            svc.TBDRAG();
+            asWindowOp();
+        }
+        return;
+    }
+    titlePress = 0;
+    u16 edges = 0;
+    if (r == 0)
+        edges = 1;
+    else if (r == h - 1)
+        edges = 4;
+    if (c == 0)
+        edges |= 8;
+    else if (c == w - 1)
+        edges |= 2;
+    if (edges) {
+        svc.BORDRAG(edges);
+        forgetFields();
+        asWindowOp();
+    }
+}
+
+static void onRelease(WINDOW *top) {
+    s16 c = topWinCol, w = top->width;
+    if (!titlePress || topWinRow != 1 || c < 4 || c >= w - 1)
+        return;
+    if (c > w - 5) {
+        svc.TBICONR();
+        forgetFields();
+        asWindowOp();
+    } else if (c >= w - 7) {
+        svc.TBICONL();
+        asWindowOp();
+    }
+}
+
+void GETINPUT(void) {
+    modeFlags |= MF_WAITING;
+    do {
+        s16 lastRow = pointerRow, lastCol = pointerCol;
+        svc.GETEVENT(&inputEvent, modeFlags);
+        modeFlags &= (u16) ~(MF_WAITING | MF_INHIBIT);
+
+        WINDOW *top = topWindow;
+        if (top && !(modeFlags & MF_CUA)) {
+            if (eventFlags & EV_PRESS)
+                onPress(top);
+            else if (eventFlags & EV_RELEASE)
+                onRelease(top);
+        }
+        if ((eventFlags & EV_MOVED) && pointerRow == lastRow &&
+            pointerCol == lastCol)
+            eventFlags &= (u16)~EV_MOVED;
+    } while (eventFlags == 0);
+}

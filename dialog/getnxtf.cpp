@@ -1,0 +1,71 @@
+// GETNXTF: the neighbour of a field in one direction. At the edge of an
+// array the array scrolls instead, and the arrays of its scroll groups
+// (the headings of a table) follow it.
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+
+// Brings every other array of the active window that shares a scroll group
+// with `moved` to the same left column or top row.
+void DMGROUPS(ARR *moved) {
+    for (VPB *vp = activeWindow->viewports; vp; vp = vp->next)
+        for (FLD *f = vp->fields; f; f = f->next) {
+            ARR *a = f->aux;
+            if (!a || a == moved)
+                continue;
+            bool refresh = false;
+            if (a->colGroup == moved->colGroup && a->leftCol != moved->leftCol) {
+                a->leftCol = moved->leftCol;
+                refresh = true;
+            }
+            if (a->rowGroup == moved->rowGroup && a->topRow != moved->topRow) {
+                a->topRow = moved->topRow;
+                refresh = true;
+            }
+            if (refresh)
+                DOSCROLL('n', f);
+        }
+}
+
+FLD *GETNXTF(char direction, FLD *field) {
+    if (!field)
+        FATALERR(RN_GETNXTF, ER_NULL, 0, 0, "");
+    if (field->fieldNo == 0)
+        return field->next;
+
+    s16 n;
+    switch (direction) {
+    case 'd': n = field->downNo; break;
+    case 'l': n = field->leftNo; break;
+    case 'r': n = field->rightNo; break;
+    case 'u': n = field->upNo; break;
+    default:
+        FATALERR(RN_GETNXTF, ER_PARMS, (u8)direction, 0, "DIR");
+    }
+
+    if (n < 0) {
+        ARR *a = field->aux;
+        if (!a)
+            FATALERR(RN_GETNXTF, ER_NULL, 0, 0, "aptr");
+        s16 moved;
+        do
+            moved = DOSCROLL(direction, field);
+        while (moved && !QFLDSTOP(field));
+        if (!moved)
+            return nullptr;
+        if (a->colGroup != 0 || a->rowGroup != 0)
+            DMGROUPS(a);
+        s16 kind = QFLDTYPE(field);
+        // A grid cell is the spreadsheet's current cell, as a single
+        // choice is the list's.
+        if (kind == 4 || kind == 68)
+            FLDSEL(field);
+        redrawFields = 1;
+        return field;
+    }
+    if (n == 0)
+        return nullptr;
+    FLD *f = FINDFLD(activeWindow, n);
+    if (!f && activeWindow && activeWindow->owner)
+        f = FINDFLD(activeWindow->owner, n);
+    return f;
+}

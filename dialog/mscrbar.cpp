@@ -1,0 +1,106 @@
+// MSCRBAR: a press on a scroll-bar part or a "More:" indicator scrolls its
+// array while the button is held; on the shaft the slider is dragged and
+// dropped.
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+
+// One step of a held part: false ends the hold.
+static bool act(s16 type, FLD *part, ARR *a) {
+    s16 times = 1;
+    char dir;
+    switch (type) {
+    case 32: case 46: dir = 'u'; break;
+    case 33: case 48: dir = 'd'; break;
+    case 34: case 51: dir = 'r'; break;
+    case 35: case 49: dir = 'l'; break;
+    case 38: dir = 'r'; times = a->cols; break;
+    case 39: dir = 'l'; times = a->cols; break;
+    case 53: dir = 'u'; times = a->rows - 1; break;
+    case 54: dir = 'd'; times = a->rows - 1; break;
+    case 47: case 50: return true;
+    default: return false;
+    }
+    if (times < 1)
+        times = 1;
+    // The hold goes on only while every step moved.
+    return DMSCROLL(dir, part, times) == times;
+}
+
+struct SLIDER {
+    s16 s, h, y0, y1;   // slider and shaft rows, pointer limits in pixels
+    s16 y, x;           // where the outline is drawn
+};
+
+static void outline(const SLIDER &sl) {
+    svc.XORBOX(sl.y, sl.x, (s16)(sl.s * rowHeight), 16);
+}
+
+void MSCRBAR(void) {
+    FLD *part = pointerField;
+    if (!(eventFlags & EV_PRESS) || !part || !part->aux)
+        return;
+    s16 type = part->type;
+    ARR *a = part->aux;
+    WINDOW *w = activeWindow;
+    WINDOW *o = w->owner;
+    svc.HIDEPTR();
+
+    s16 top = pointerY, left = pointerX, bottom = pointerY, right = pointerX;
+    SLIDER sl{};
+    if (type == 47) {
+        pointerX = (s16)((part->col + w->col + (o ? o->col : 0)) * 8 + 8);
+        sl.h = part->height;
+        s32 s = (s32)sl.h * sl.h / ((s32)a->extraRows + sl.h);
+        sl.s = (s16)(s < 1 ? 1 : s);
+        sl.y0 = (s16)((part->row + w->row + (o ? o->row : 0)) * rowHeight +
+                      sl.s * rowHeight / 2);
+        sl.y1 = (s16)(sl.y0 + (sl.h - sl.s) * rowHeight);
+        if (pointerY < sl.y0)
+            pointerY = sl.y0;
+        if (pointerY > sl.y1)
+            pointerY = sl.y1;
+        top = sl.y0;
+        bottom = sl.y1;
+        left = right = pointerX;
+        sl.y = (s16)(pointerY - sl.s * rowHeight / 2);
+        sl.x = (s16)(pointerX - 8);
+        outline(sl);
+    }
+    CLAMPPTR(top, left, bottom, right);
+    svc.SHOWPTR();
+
+    s16 lastY = pointerY, lastX = pointerX;
+    while ((buttonState & 1) && act(type, part, a)) {
+        if (type == 47 && (pointerX != lastX || pointerY != lastY)) {
+            outline(sl);
+            sl.y = (s16)(sl.y + pointerY - lastY);
+            sl.x = (s16)(sl.x + pointerX - lastX);
+            outline(sl);
+        }
+        lastY = pointerY;
+        lastX = pointerX;
+        svc.GETEVENT(&inputEvent, modeFlags);
+        CLAMPPTR(top, left, bottom, right);
+    }
+
+    if (type == 47) {
+        outline(sl);
+        if (QVIEWPRT(w, pointerRow, pointerCol) && sl.s < sl.h) {
+            s32 row = (s32)(pointerY - sl.y0) * a->extraRows /
+                      ((s32)(sl.h - sl.s) * rowHeight);
+            if (row < 0)
+                row = 0;
+            if (row > a->extraRows)
+                row = a->extraRows;
+            a->topRow = (s16)row;
+            a->topOffset = (s16)(((s32)(a->extraCols + a->cols) * a->topRow +
+                                  a->leftCol) * a->stride + 1);
+            if (a->colGroup != 0 || a->rowGroup != 0)
+                DMGROUPS(a);
+        }
+    }
+    DMCURWIN();
+    targetField = QFIELD(w->cursorRow, w->cursorCol);
+    redrawFields = 1;
+    CLAMPPTR(0, 0, (s16)(25 * rowHeight - 1), 639);
+}

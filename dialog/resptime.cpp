@@ -1,0 +1,18 @@
+// RESPTIME: the "System-Inhibited" indicator of the MFI presentation, shown
+// for about a second before the dialog acts on an exit key.
+#include "dialog/dialog.h"
+#include "startup/startup.h"
+
+void RESPTIME(void) {
+    if (!(modeFlags & MF_MFI))
+        return;
+    TRACE(1, RN_RESPTIME, nullptr);
+    modeFlags |= MF_INHIBIT;
+    svc.PUTSTAT(24, 0, 80, 10, "       System-Inhibited");
+    u32 until = svc.GETTICKS() + 18;
+    while (svc.GETTICKS() < until)
+        ;
+    modeFlags &= (u16)~MF_INHIBIT;
+    svc.PUTSTAT(24, 0, 80, 10, "    ");
+    TRACE(2, RN_RESPTIME, nullptr);
+}

@@ -6,6 +6,10 @@
 #include "panel/records.h"
 #include "service/winrec.h"
 
+// A display field that owns its text block (a pull-down item whose text
+// MKPULLDN rebuilt with its accelerator): RMFIELDS releases the text too.
+enum : u16 { FF_OWNTEXT = 0x8000 };
+
 // ---- layout (layout/sizexit.cpp) --------------------------------------------
 // The layout callback of panel windows: lays out the window stack from the
 // root of the active window's owner chain upward.

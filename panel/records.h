@@ -107,7 +107,8 @@ struct VPB {
 struct ARR {
     ARR *next;
     char *data;       // cell k starts at data + stride * k
-    s16 topOffset;    // offset of the first visible cell, plus 1
+    u16 topOffset;    // offset of the first visible cell, plus 1 (bytes into
+                      // blocks of up to 61776 bytes: unsigned)
     s16 topRow;       // first visible data row
     s16 leftCol;      // first visible data column
     s16 cols;         // visible cells per row

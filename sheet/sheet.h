@@ -25,3 +25,8 @@ extern char *ssCells;         // the cell block
 
 void SSCALC(FLD *field);
 s32 SSPARSE(void);
+
+// The display of a cell (text at cell byte 1): a label's text after its
+// apostrophe, or a blank and the value in hundredths. Writes at most size
+// bytes with the NUL into out; returns the length.
+int ss_show(const char *cellText, char *out, int size);

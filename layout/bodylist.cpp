@@ -1,0 +1,212 @@
+// The list of a body layout: headings or the separator above it, the array
+// of its visible rows (scrolling or not), its position lines, and its
+// vertical scroll bar or "More:" line. Character display and the MFI
+// presentation place it differently.
+#include "dialog/dialog.h"
+#include "layout/local.h"
+#include "panel/panel.h"
+#include "startup/startup.h"
+
+static void skipRow(BODY *b) {
+    b->next++;
+    b->free--;
+}
+
+// Rows the body viewport still has from the next row on.
+static s16 roomBelow(const BODY *b) {
+    return (s16)(b->vp->row + b->vp->height - b->next);
+}
+
+static void headings(BODY *b, bool both) {
+    s16 avail = (s16)(b->free - 4);
+    s16 x = b->nInstr > 0 ? 4 : 2;
+    if (avail <= 0)
+        return;
+    if (b->nHead + 1 < avail) {
+        b->lastText = b->next;
+        skipRow(b);
+        if (both)
+            skipRow(b);
+    }
+    for (FLD *f = b->dmf->fields; f != nullptr && avail > 0; f = f->next) {
+        if (f->type != 25)
+            continue;
+        s16 width = x + f->width + 1 >= b->W ? (s16)(b->W - x - 1) : f->width;
+        ly_text(b->vp, b->next, x, width, 25, f->text);
+        b->next++;
+        avail--;
+        b->free--;
+    }
+}
+
+static void indicators(BODY *b, ARR *ar) {
+    if (b->rowInd != nullptr) {
+        FLD *f = ly_loc(b->vp, b->lastText, 1, (s16)(b->W - 1), 42, ar);
+        if (f != nullptr)
+            f->text = b->rowInd->text;
+        b->lastText++;
+    }
+    if (b->colInd != nullptr) {
+        FLD *f = ly_loc(b->vp, b->lastText, 1, (s16)(b->W - 1), 43, ar);
+        if (f != nullptr)
+            f->text = b->colInd->text;
+        b->lastText++;
+    }
+}
+
+static void moreLine(BODY *b, ARR *ar) {
+    const s16 W = b->W, row = b->lastText;
+    ly_text(b->vp, row, (s16)(W - 14), 5, 12, moreLabel);
+    ly_loc(b->vp, row, (s16)(W - 8), 1, 35, ar);
+    ly_loc(b->vp, row, (s16)(W - 6), 1, 32, ar);
+    ly_loc(b->vp, row, (s16)(W - 4), 1, 33, ar);
+    ly_loc(b->vp, row, (s16)(W - 2), 1, 34, ar);
+}
+
+static void scrollBar(BODY *b, ARR *ar, s16 rows, s16 width) {
+    const s16 col = (s16)(b->W - 1), top = b->next;
+    const s16 last = (s16)(top + rows - 1);
+    ly_loc(b->vp, top, col, width, 46, ar);
+    if (rows > 4) {
+        ly_loc(b->vp, (s16)(top + 1), col, width, 53, ar);
+        ly_vsbar(b->vp, (s16)(top + 2), col, width, (s16)(rows - 4), ar);
+        ly_loc(b->vp, (s16)(last - 1), col, width, 54, ar);
+    } else if (rows > 2) {
+        ly_vsbar(b->vp, (s16)(top + 1), col, width, (s16)(rows - 2), ar);
+    }
+    ly_loc(b->vp, last, col, width, 48, ar);
+}
+
+// The array of the list with rows visible rows at (next, x).
+static ARR *listArray(BODY *b, s16 x, s16 width, s16 rows) {
+    FLD *list = b->list;
+    s16 extra = (s16)(b->listTotal - rows);
+    s16 sel = list->ext != nullptr ? (s16)(b->notedSel + 1) : 0;
+    ARR *ar = ly_array(b->vp, list->text, b->next, x, width, b->listStride, rows,
+                       1, extra, 0, &b->dmf->singleSel, list->flags,
+                       list->fieldNo, list->help, 0, 0, sel);
+    if (ar == nullptr)
+        return nullptr;
+    if (extra > 0) {
+        s16 top = b->notedTop < 0 ? 0 : b->notedTop;
+        ar->topRow = top + rows < b->listTotal ? top : extra;
+        ar->topOffset = (u16)((s32)ar->topRow * b->listStride + 1);
+    }
+    // The selection entry of a numbered list stays anchored on the list as
+    // it is laid out now, and marks the array of this layout.
+    FLD *entry = FINDDMFD(FN_SELENTRY);
+    if (entry != nullptr && entry->aux != nullptr && entry->type == 3) {
+        entry->aux = ar;
+        entry->row = b->next;
+        entry->col = x;
+    }
+    return ar;
+}
+
+// A cell that is gone from the new layout of the list is not where the
+// cursor comes back to from the action bar.
+static void clampLastField(BODY *b, s16 rows) {
+    s16 no = b->list->fieldNo;
+    s16 &last = b->win->lastField;
+    if (no != 0 && last >= no + rows && last < no + b->listTotal)
+        last = (s16)(no + rows - 1);
+}
+
+static void characterList(BODY *b) {
+    const s16 W = b->W;
+    s16 x = (s16)(2 + (b->nInstr ? 2 : 0) + (b->nHead ? 2 : 0));
+    s16 width = b->listWidth + 3 > W ? (s16)(W - 3) : b->listWidth;
+    s16 rows = b->free < roomBelow(b) ? b->free : roomBelow(b);
+    if (rows <= 0)
+        return;
+    bool scrolls = b->listTotal > rows;
+    if (!scrolls)
+        rows = b->listTotal;
+    ARR *ar = listArray(b, x, width, rows);
+    if (ar != nullptr) {
+        b->listScrolls = scrolls;
+        indicators(b, ar);
+        if (scrolls) {
+            if ((modeFlags & MF_8) && b->lastText != 0)
+                moreLine(b, ar);
+            else
+                scrollBar(b, ar, rows, width);
+        }
+    }
+    clampLastField(b, rows);
+    b->next = (s16)(b->next + rows);
+    b->free = (s16)(b->free - rows);
+}
+
+static void mfiList(BODY *b) {
+    const s16 W = b->W;
+    s16 x;
+    if (b->listKind == 4 || b->listKind == 7) {
+        x = 2;
+    } else {
+        x = (s16)(W / 2 - b->listWidth / 2);
+        if (x < 1)
+            x = 1;
+    }
+    if (b->rowInd != nullptr)
+        skipRow(b);
+    if (b->colInd != nullptr)
+        skipRow(b);
+    if (b->free <= 0)
+        return;
+    bool scrolls = b->listTotal > b->free;
+    if (scrolls && b->lastText == 0) {
+        // The row for the "More:" line; the list keeps its rows but never
+        // reaches past the body.
+        b->lastText = b->next;
+        b->next++;
+    }
+    s16 rows = b->free < roomBelow(b) ? b->free : roomBelow(b);
+    if (!scrolls)
+        rows = b->listTotal;
+    s16 used = rows;
+    if (scrolls && keyAreaMode != 0 && rows > 0) {
+        ly_text(b->vp, (s16)(b->next + rows - 1), 1, W, 20, "");
+        rows--;
+    }
+    if (rows > 0) {
+        ARR *ar = listArray(b, x, b->listWidth, rows);
+        if (ar != nullptr) {
+            b->listScrolls = scrolls;
+            indicators(b, ar);
+            if (scrolls)
+                moreLine(b, ar);
+        }
+        clampLastField(b, rows);
+    }
+    b->next = (s16)(b->next + used);
+    b->free = (s16)(b->free - used);
+    if (b->free > roomBelow(b))
+        b->free = roomBelow(b) > 0 ? roomBelow(b) : 0;
+}
+
+void ly_bodylist(BODY *b) {
+    if (b->list == nullptr)
+        return;
+    bool both = b->rowInd != nullptr && b->colInd != nullptr;
+    if (b->nHead > 0) {
+        headings(b, both);
+    } else if (b->free > 3 &&
+               (b->title != nullptr || b->nInstr > 0 || (modeFlags & MF_MFI))) {
+        if (b->listTotal >= b->free) {
+            b->lastText = b->next;
+            skipRow(b);
+            if (both)
+                skipRow(b);
+            ly_text(b->vp, b->next, 1, b->W, 20, "");
+            if (b->next > 1)
+                skipRow(b);
+        }
+    }
+    if (b->free <= 0)
+        return;
+    if (modeFlags & MF_MFI)
+        mfiList(b);
+    else
+        characterList(b);
+}

@@ -1,0 +1,67 @@
+// The title line and the instructions of a body layout.
+#include "layout/local.h"
+
+// Rows the fields and the list still need below the texts.
+static s16 available(const BODY *b) {
+    return (s16)(b->free - b->fieldCount - (b->list ? 4 : 0));
+}
+
+static void titleLine(BODY *b) {
+    b->lastText = 0;
+    s16 avail = available(b);
+    if (avail <= 0)
+        return;
+    if (b->nInstr + b->nHead + b->fieldCount < avail) {
+        b->next++;
+        b->free--;
+    }
+    const s16 W = b->W, len = b->title->width;
+    s16 x = (s16)(W / 2 - len / 2);
+    if (x < 1)
+        x = 1;
+    if (len + 2 < W)
+        ly_text(b->vp, b->next, (s16)(x + 2), len, 19, b->title->text);
+    else
+        ly_text(b->vp, b->next, x, (s16)(W - 2), 19, b->title->text);
+    if (b->panelId != nullptr) {
+        s16 idLen = b->panelId->width;
+        if (idLen + 1 < x)
+            ly_text(b->vp, b->next, 2, idLen, 12, b->panelId->text);
+        else if (x > 2)
+            ly_text(b->vp, b->next, 2, (s16)(x - 2), 12, b->panelId->text);
+    }
+    b->lastText = b->next;
+    b->next++;
+    b->free--;
+}
+
+static void instructions(BODY *b) {
+    s16 avail = available(b);
+    if (avail <= 0)
+        return;
+    if (b->nInstr + b->nHead + b->fieldCount < avail) {
+        b->next++;
+        b->free--;
+        avail--;
+    }
+    const s16 W = b->W;
+    for (FLD *f = b->dmf->fields; f != nullptr && avail > 0; f = f->next) {
+        if (f->type != 21)
+            continue;
+        s16 width = f->width + 2 >= W ? (s16)(W - 2) : f->width;
+        ly_text(b->vp, b->next, 2, width, 21, f->text);
+        b->lastText = b->next;
+        b->next++;
+        avail--;
+        b->free--;
+    }
+}
+
+void ly_bodytext(BODY *b) {
+    if (b->title != nullptr)
+        titleLine(b);
+    else if (b->panelId != nullptr)
+        ly_text(b->vp, b->next, 2, b->panelId->width, 12, b->panelId->text);
+    if (b->nInstr > 0)
+        instructions(b);
+}

@@ -1,0 +1,60 @@
+// DOSCROLL: moves the visible part of an array by one row or column. The
+// display fields stay where they are; the array's first visible cell
+// moves, and every cell field then shows the data that far on.
+#include "dialog/dialog.h"
+#include "layout/layout.h"
+#include "startup/startup.h"
+
+s16 DOSCROLL(char direction, FLD *field) {
+    TRACE(1, RN_DOSCROLL, nullptr);
+    if (field == nullptr || field->aux == nullptr) {
+        TRACE(2, RN_DOSCROLL, nullptr);
+        return 0;
+    }
+    ARR *ar = field->aux;
+    bool moved = false;
+    switch (direction) {
+    case 'r':
+        if (ar->leftCol < ar->extraCols) {
+            ar->leftCol++;
+            moved = true;
+        }
+        break;
+    case 'l':
+        if (ar->leftCol > 0) {
+            ar->leftCol--;
+            moved = true;
+        }
+        break;
+    case 'u':
+        if (ar->topRow > 0) {
+            ar->topRow--;
+            moved = true;
+        }
+        break;
+    case 'd':
+        if (ar->topRow < ar->extraRows) {
+            ar->topRow++;
+            moved = true;
+        }
+        break;
+    default:
+        moved = true; // a refresh
+        break;
+    }
+    if (moved) {
+        svc.HIDEPTR();
+        s32 cell = (s32)(ar->extraCols + ar->cols) * ar->topRow + ar->leftCol;
+        ar->topOffset = (u16)(cell * ar->stride + 1);
+        if (modeFlags & MF_MFI) {
+            redrawFields = 1;
+        } else {
+            scrollingNow = 1;
+            DRAWFLDS();
+            scrollingNow = 0;
+        }
+        svc.SHOWPTR();
+    }
+    TRACE(2, RN_DOSCROLL, nullptr);
+    return moved ? 1 : 0;
+}

@@ -1,0 +1,148 @@
+// The fields that show the state of an array: the "More:" indicators, the
+// parts of a scroll bar with its slider, and the position lines.
+#include <cstdio>
+#include <cstring>
+
+#include "layout/glyphs.h"
+#include "layout/layout.h"
+#include "layout/local.h"
+#include "startup/startup.h"
+
+static void indicator(DRAW *d) {
+    const ARR *ar = d->ar;
+    const bool mfi = (modeFlags & MF_MFI) != 0;
+    unsigned char ch = ' ';
+    switch (d->k) {
+    case 35: if (ar->leftCol != 0) ch = '<'; break;
+    case 34: if (ar->leftCol < ar->extraCols) ch = '>'; break;
+    case 32: if (ar->topRow != 0) ch = mfi ? (unsigned char)'-' : (unsigned char)GL_MOREUP; break;
+    case 33: if (ar->topRow < ar->extraRows) ch = mfi ? (unsigned char)'+' : (unsigned char)GL_MOREDOWN; break;
+    default: break;
+    }
+    u16 code = 12;
+    if (ch != ' ') {
+        // The pointer's pixel position is on the screen: compare it with
+        // the field's screen cell.
+        s16 prow = (s16)(pointerY / rowHeight), pcol = (s16)(pointerX / 8);
+        s16 frow = (s16)(d->y / rowHeight), fcol = (s16)(d->x / 8);
+        if (prow == frow && pcol >= fcol && pcol < fcol + d->f->width)
+            code = (buttonState & 1) ? 12 + 0x60 : 12 + 0x20;
+    }
+    ly_cells(d->win, d->row, d->col, 1, code, ch);
+}
+
+// The pair of a part on every row of the field, the bottom row first.
+static void pairs(DRAW *d, const char *glyph, u16 code) {
+    for (s16 r = (s16)(d->f->height - 1); r >= 0; r--)
+        ly_puts(d->win, (s16)(d->row + r), d->col, 2, code, glyph);
+}
+
+static s16 clampTo(s16 v, s16 hi) {
+    return v < 0 ? 0 : v > hi ? hi : v;
+}
+
+static void vshaft(DRAW *d) {
+    const ARR *ar = d->ar;
+    if (ar->extraRows <= 0)
+        return;
+    pairs(d, GL_VSHAFT, 45);
+    s32 h = d->f->height, rh = rowHeight;
+    if (h <= 0)
+        return;
+    s32 s = h * h * rh / (ar->extraRows + h);
+    if (s < rh)
+        s = rh;
+    s32 p = (h * rh - s) * clampTo(ar->topRow, ar->extraRows) / ar->extraRows;
+    u16 colour = svc.MAPCOLOR(14, d->win->kind);
+    for (s32 y = d->y + p + s - 1; y >= d->y + p; y--)
+        svc.HLINE((s16)y, (s16)(d->x + 2), 12, colour);
+}
+
+static void hshaft(DRAW *d) {
+    const ARR *ar = d->ar;
+    if (ar->extraCols <= 0)
+        return;
+    s32 wd = d->f->width;
+    ly_cells(d->win, d->row, d->col, (s16)wd, 45, GL_HSHAFT);
+    if (wd <= 0)
+        return;
+    s32 t = wd * wd / (ar->extraCols + wd);
+    if (t < 1)
+        t = 1;
+    s32 q = (wd - t) * clampTo(ar->leftCol, ar->extraCols) / ar->extraCols;
+    ly_cells(d->win, d->row, (s16)(d->col + q), (s16)t, 45, GL_SLIDER);
+}
+
+static void scrollPart(DRAW *d) {
+    const ARR *ar = d->ar;
+    const bool up = ar->topRow != 0, down = ar->topRow < ar->extraRows;
+    const bool left = ar->leftCol != 0, right = ar->leftCol < ar->extraCols;
+    switch (d->k) {
+    case 49:
+        if (ar->extraCols != 0)
+            pairs(d, GL_LEFT, left ? 46 : 13);
+        break;
+    case 51:
+        if (ar->extraCols != 0)
+            pairs(d, GL_RIGHT, right ? 46 : 13);
+        break;
+    case 46:
+        if (ar->extraRows != 0)
+            pairs(d, up ? GL_UP : GL_DISABLED, up ? 46 : 13);
+        break;
+    case 53:
+        if (ar->extraRows != 0)
+            pairs(d, up ? GL_PAGEUP : GL_DISABLED, up ? 46 : 13);
+        break;
+    case 48:
+        if (ar->extraRows != 0)
+            pairs(d, down ? GL_DOWN : GL_DISABLED, down ? 46 : 13);
+        break;
+    case 54:
+        if (ar->extraRows != 0)
+            pairs(d, down ? GL_PAGEDOWN : GL_DISABLED, down ? 46 : 13);
+        break;
+    case 47:
+        vshaft(d);
+        break;
+    case 50:
+        hshaft(d);
+        break;
+    default:
+        break; // parts without a glyph of their own
+    }
+}
+
+static void position(DRAW *d) {
+    const ARR *ar = d->ar;
+    s16 top, visible, extra;
+    if (d->k == 42) {
+        top = ar->topRow, visible = ar->rows, extra = ar->extraRows;
+    } else {
+        top = ar->leftCol, visible = ar->cols, extra = ar->extraCols;
+    }
+    char text[200];
+    int len = std::snprintf(text, sizeof text, "%s %d to %d of %d",
+                            d->f->text != nullptr ? d->f->text : "", top + 1,
+                            top + visible, visible + extra);
+    if (len < 0)
+        return;
+    if (len >= (int)sizeof text)
+        len = (int)sizeof text - 1;
+    s16 width = d->f->width;
+    if (len < width) {
+        ly_cells(d->win, d->row, d->col, (s16)(width - len), 12, ' ');
+        ly_puts(d->win, d->row, (s16)(d->col + width - len), (s16)len, 12, text);
+    } else {
+        ly_puts(d->win, d->row, d->col, width, 12, text);
+    }
+}
+
+void ly_drawbar(DRAW *d) {
+    if (d->k >= 32 && d->k <= 39)
+        indicator(d);
+    else if (d->k == 42 || d->k == 43)
+        position(d);
+    else
+        scrollPart(d);
+}

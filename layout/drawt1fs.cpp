@@ -1,0 +1,30 @@
+// DRAWT1FS: makes a field number the active window's current field and
+// redraws the fields that carry it or the number it replaces, so the
+// cursor's old and new fields show their new state.
+#include "dialog/dialog.h"
+#include "layout/layout.h"
+#include "startup/startup.h"
+
+s16 DRAWT1FS(s16 fieldNo) {
+    TRACE(1, RN_DRAWT1FS, nullptr);
+    WINDOW *w = activeWindow;
+    if (w == nullptr) {
+        TRACE(2, RN_DRAWT1FS, nullptr);
+        return 0;
+    }
+    s16 previous = w->curField;
+    w->curField = fieldNo;
+    svc.HIDEPTR();
+    for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {
+        for (FLD *f = vp->fields; f != nullptr; f = f->next) {
+            if (QFLDTYPE(f) & 0x80)
+                continue;
+            if ((fieldNo != 0 && f->fieldNo == fieldNo) ||
+                (previous != 0 && f->fieldNo == previous))
+                DRWFIELD(w, f);
+        }
+    }
+    svc.SHOWPTR();
+    TRACE(2, RN_DRAWT1FS, nullptr);
+    return 0;
+}

@@ -1,0 +1,97 @@
+// DRWFIELD: draws one display field in its window. Pull-down definitions
+// are never drawn; array-bound indicators and scroll-bar parts, separators,
+// prompt leaders and hidden cells have branches of their own; every other
+// field gets its kind's code and marks, then its text rows.
+#include <cstring>
+
+#include "dialog/dialog.h"
+#include "layout/glyphs.h"
+#include "layout/layout.h"
+#include "layout/local.h"
+#include "startup/startup.h"
+
+// Dots of the prompt leaders: the last dot of a leader always falls on a
+// column of the same parity, so the dots of all prompts line up.
+static const char LEADER_ODD[] =
+    " . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
+static const char LEADER_EVEN[] =
+    "  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
+
+static const u16 PIXELMODES = MF_MFI | MF_4 | MF_8;
+
+static void separator(DRAW *d) {
+    WINDOW *w = d->win;
+    FLD *f = d->f;
+    if (!(modeFlags & PIXELMODES) && (w->winFlags & WF_PULLDOWN)) {
+        svc.HLINE((s16)(d->y + rowHeight / 2), (s16)(d->x - 6),
+                  (s16)(f->width * 8 + 10), svc.MAPCOLOR(20, w->kind));
+    } else {
+        ly_cells(w, d->row, d->col, f->width, 20, GL_SEPARATOR);
+    }
+}
+
+static void leader(DRAW *d) {
+    s16 width = d->f->width;
+    if (width <= 6)
+        return;
+    const char *dots = (width & 1) ? LEADER_ODD : LEADER_EVEN;
+    s16 len = (s16)(width - 3);
+    s16 max = (s16)std::strlen(dots);
+    if (len > max)
+        len = max;
+    ly_puts(d->win, d->row, d->col, len, 26, dots);
+}
+
+static void hidden(DRAW *d) {
+    WINDOW *w = d->win;
+    u16 code = (u16)((d->k & 0xFF) - 128);
+    if (code == 9 && (modeFlags & MF_8) && w == activeWindow)
+        code += 0x20;
+    for (s16 r = 0; r < d->f->height; r++)
+        ly_cells(w, (s16)(d->row + r), d->col, d->f->width, code, ' ');
+}
+
+s16 DRWFIELD(WINDOW *window, FLD *field) {
+    TRACE(1, RN_DRWFIELD, nullptr);
+    if (window == nullptr || field == nullptr) {
+        TRACE(2, RN_DRWFIELD, nullptr);
+        return 0;
+    }
+    s16 k = QFLDTYPE(field);
+    if (k == 57 || k == 58 || k == 61) {
+        TRACE(2, RN_DRWFIELD, nullptr);
+        return 0;
+    }
+    DRAW d = {};
+    d.win = window;
+    d.f = field;
+    d.ar = field->aux;
+    d.k = k;
+    d.row = field->row;
+    d.col = field->col;
+    d.width = field->width;
+    d.underline = -1;
+    d.mnemCode = -1;
+    s16 absRow = field->row, absCol = field->col;
+    ABSCOORD(window, &absRow, &absCol);
+    d.y = (s16)(absRow * rowHeight);
+    d.x = (s16)(absCol * 8);
+
+    svc.HIDEPTR();
+    if (d.ar != nullptr && ((k >= 32 && k <= 39) || (k >= 42 && k <= 43) ||
+                            (k >= 46 && k <= 56)))
+        ly_drawbar(&d);
+    else if (k == 20)
+        separator(&d);
+    else if (k == 65)
+        leader(&d);
+    else if (k & 0x80)
+        hidden(&d);
+    else {
+        ly_drawmarks(&d);
+        ly_drawtext(&d);
+    }
+    svc.SHOWPTR();
+    TRACE(2, RN_DRWFIELD, nullptr);
+    return 0;
+}

@@ -1,0 +1,74 @@
+// Guarded placement of display fields. The constructors end the program
+// when no viewport holds a field's cell, which is right for internal faults
+// but must never follow from what a panel holds: the layout asks here
+// first, and a field whose cell lies outside its viewport is not made.
+#include "dialog/dialog.h"
+#include "layout/layout.h"
+#include "layout/local.h"
+#include "startup/startup.h"
+
+u16 ly_flags(u16 flags) {
+    return (u16)(flags & ~FF_OWNTEXT);
+}
+
+bool ly_inside(VPB *vp, s16 row, s16 col) {
+    if (vp == nullptr)
+        return false;
+    if (row < vp->row || row >= vp->row + vp->height || col < vp->col ||
+        col >= vp->col + vp->width)
+        return false;
+    return QVIEWPRT(currentWindow, row, col) == vp;
+}
+
+FLD *ly_field(VPB *vp, char *text, s16 row, s16 col, s16 height, s16 width,
+              s16 type, s16 *link, u16 flags, s16 fieldNo, s16 rightNo,
+              s16 leftNo, s16 upNo, s16 downNo, char *help) {
+    if (width <= 0 || height <= 0 || !ly_inside(vp, row, col))
+        return nullptr;
+    return MKFIELD(text, row, col, height, width, type, link, ly_flags(flags),
+                   fieldNo, rightNo, leftNo, upNo, downNo, help);
+}
+
+FLD *ly_text(VPB *vp, s16 row, s16 col, s16 width, s16 type, const char *text) {
+    if (width <= 0 || !ly_inside(vp, row, col))
+        return nullptr;
+    // Display fields only read their text.
+    return MKTEXTFD(row, col, width, type, const_cast<char *>(text));
+}
+
+FLD *ly_loc(VPB *vp, s16 row, s16 col, s16 width, s16 type, ARR *aux) {
+    if (width <= 0 || !ly_inside(vp, row, col))
+        return nullptr;
+    return MKLOCFLD(row, col, width, type, aux);
+}
+
+FLD *ly_vsbar(VPB *vp, s16 row, s16 col, s16 width, s16 height, ARR *aux) {
+    if (width <= 0 || height <= 0 || !ly_inside(vp, row, col) ||
+        !ly_inside(vp, (s16)(row + height - 1), col))
+        return nullptr;
+    return MKVSBAR(row, col, width, height, aux);
+}
+
+FLD *ly_hsbar(VPB *vp, s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux) {
+    if (width <= 0 || !ly_inside(vp, row, col))
+        return nullptr;
+    return MKHSBAR(row, col, cellWidth, width, aux);
+}
+
+ARR *ly_array(VPB *vp, char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
+              s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
+              u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
+              s16 selection) {
+    if (rows < 0 || cols < 0 || cellWidth <= 0 || !ly_inside(vp, row, col))
+        return nullptr;
+    if (rows > 0 && cols > 0) {
+        s16 lastRow = (s16)(row + rows - 1);
+        s16 lastCol = (s16)(col + cellWidth * (cols - 1));
+        if (!ly_inside(vp, lastRow, col) || !ly_inside(vp, row, lastCol) ||
+            !ly_inside(vp, lastRow, lastCol))
+            return nullptr;
+    }
+    return MKARRAY(data, row, col, cellWidth, stride, rows, cols, extraRows,
+                   extraCols, link, ly_flags(flags), firstNo, help, colGroup,
+                   rowGroup, selection, 0, 0);
+}

@@ -1,0 +1,34 @@
+// RMARRAYS: releases the arrays that a layout made in a viewport. The
+// section arrays that a spreadsheet section pushes on its viewport belong
+// to their logical field and stay in the list.
+#include <cassert>
+#include <cstring>
+
+#include "layout/layout.h"
+#include "startup/startup.h"
+
+static bool sectionArray(const ARR *a, const DMF *dmf) {
+    if (dmf == nullptr)
+        return false;
+    for (const FLD *f = dmf->fields; f != nullptr; f = f->next)
+        if (f->aux == a && (f->type == 0 || f->type == 68))
+            return true;
+    return false;
+}
+
+s16 RMARRAYS(VPB *viewport, DMF *dmf) {
+    if (viewport == nullptr)
+        FATALERR(RN_RMFIELDS, ER_NULL, 0, 0, "RMARRAYS");
+    ARR **link = &viewport->arrays;
+    while (*link != nullptr) {
+        ARR *a = *link;
+        assert(std::memcmp(a->eye, "ARR", 4) == 0);
+        if (sectionArray(a, dmf)) {
+            link = &a->next;
+        } else {
+            *link = a->next;
+            SYSFREE(a, RN_RMFIELDS, 3);
+        }
+    }
+    return 0;
+}

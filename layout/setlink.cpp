@@ -1,0 +1,18 @@
+// SETLINK: joins the last placed field of a layout and the first one into a
+// cursor ring when the rows have run out.
+#include "dialog/dialog.h"
+#include "layout/layout.h"
+#include "startup/startup.h"
+
+s16 SETLINK(WINDOW *window, s16 fieldNo, s16 firstNo, s16 rowsLeft) {
+    s16 first = firstNo != 0 ? firstNo : fieldNo;
+    FLD *field = FINDFLD(window, fieldNo);
+    FLD *head = FINDFLD(window, first);
+    if (field == nullptr || head == nullptr)
+        FATALERR(RN_SIZEXIT, ER_NULL, (u16)fieldNo, (u16)firstNo, "SETLINK");
+    if (rowsLeft == 0) {
+        field->rightNo = field->downNo = first;
+        head->leftNo = head->upNo = fieldNo;
+    }
+    return first;
+}

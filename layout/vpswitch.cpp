@@ -1,0 +1,43 @@
+// VPSWITCH: F10 moves the cursor into the action bar and back: from the
+// body to the first usable bar choice, from the bar to the field it last
+// left (or the first usable field of the next area that is not the bar).
+#include "dialog/dialog.h"
+#include "layout/layout.h"
+#include "startup/startup.h"
+
+void VPSWITCH(void) {
+    TRACE(1, RN_VPSWITCH, nullptr);
+    WINDOW *w = activeWindow;
+    currentViewport = w != nullptr ? QVIEWPRT(w, w->cursorRow, w->cursorCol) : nullptr;
+    VPB *from = currentViewport;
+    if (from == nullptr) {
+        TRACE(2, RN_VPSWITCH, nullptr);
+        return;
+    }
+    const bool inBar = from->kind == VK_BAR;
+    if (inBar) {
+        FLD *back = FINDFLD(w, w->lastField);
+        if (back != nullptr) {
+            targetField = back;
+            redrawField = 1;
+            TRACE(2, RN_VPSWITCH, nullptr);
+            return;
+        }
+    }
+    // The other side, cyclically after the cursor's viewport; an area
+    // without a usable field is passed over.
+    for (VPB *vp = from->next ? from->next : w->viewports; vp != from;
+         vp = vp->next ? vp->next : w->viewports) {
+        if ((vp->kind == VK_BAR) == inBar)
+            continue;
+        for (FLD *f = vp->fields; f != nullptr; f = f->next) {
+            if (QFLDSTOP(f)) {
+                targetField = f;
+                redrawField = 1;
+                TRACE(2, RN_VPSWITCH, nullptr);
+                return;
+            }
+        }
+    }
+    TRACE(2, RN_VPSWITCH, nullptr);
+}

@@ -1,0 +1,113 @@
+// SIZESSHT: lays out the spreadsheet viewport: the "Cell Contents .." line
+// with the current cell's text, the column letters, the row numbers, the
+// grid of cells and its scroll bars ("More:" indicators with mode flag 8).
+#include "layout/local.h"
+#include "panel/panel.h"
+#include "sheet/sheet.h"
+#include "startup/startup.h"
+
+static const char CONTENTS[] = "Cell Contents ..";
+static const char ROWHEAD[] = "Row";
+
+static FLD *sheetField(DMF *dmf) {
+    for (FLD *f = dmf != nullptr ? dmf->fields : nullptr; f != nullptr; f = f->next)
+        if (f->type == 68)
+            return f;
+    return nullptr;
+}
+
+s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
+    TRACE(1, RN_SIZESSHT, nullptr);
+    const s16 W = (s16)(window->width - 2);
+    const s16 offered = rows > 0 ? rows : 0;
+    VPB *body = window->viewports;
+    if (body == nullptr || body->defHeight < rows)
+        FATALERR(RN_SIZESSHT, ER_NOMEM, body ? (u16)body->defHeight : 0, (u16)rows,
+                 "prvvptr nrows");
+
+    const s16 n = (s16)((W - 5) / 10); // visible columns
+    if (rows < 3 || n < 1 || n > SS_COLS) {
+        // No room for a grid row: nothing is shown, and the body keeps
+        // what it has.
+        viewport->defRow = viewport->row = row;
+        viewport->defHeight = viewport->height = 0;
+        viewport->defCol = viewport->col = 1;
+        viewport->defWidth = viewport->width = W;
+        TRACE(2, RN_SIZESSHT, nullptr);
+        return offered;
+    }
+    body->defHeight = (s16)(body->defHeight - (rows - 2));
+    body->height = (s16)(body->height - (rows - 2));
+    viewport->defRow = viewport->row = (s16)(row + 2);
+    viewport->defHeight = viewport->height = (s16)(rows - 2);
+    viewport->defCol = viewport->col = 1;
+    viewport->defWidth = viewport->width = W;
+
+    FLD *sheet = sheetField(window->dmfStack);
+    if (sheet == nullptr) {
+        TRACE(2, RN_SIZESSHT, nullptr);
+        return 0;
+    }
+    const bool mf8 = (modeFlags & MF_8) != 0;
+
+    // The contents line.
+    const s16 contentsRow = row;
+    s16 start = 2;
+    if ((!mf8 && W > 25) || W > 31) {
+        ly_text(body, row, 2, 16, 26, CONTENTS);
+        start = 20;
+    }
+    s16 width = (s16)(W - start);
+    if (width > SS_TEXT)
+        width = SS_TEXT;
+    if (mf8 && start + width > W - 6)
+        width = (s16)(W - start - 6);
+    FLD *contents = ly_field(body, sheet->text, row, start, 1, width, 68, sheet->link, 0,
+                             sheet->fieldNo, sheet->rightNo, sheet->leftNo,
+                             sheet->upNo, sheet->downNo, sheet->help);
+    row++;
+    rows--;
+
+    // The column letters.
+    ly_text(body, row, 1, 4, 25, ROWHEAD);
+    if (colLabels != nullptr)
+        ly_array(body, colLabels, row, 5, 10, 11, 1, n, 0, (s16)(SS_COLS - n), nullptr,
+                 0, 0, nullptr, 1, 0, 0);
+    row++;
+    rows--;
+
+    // The grid: 98 data rows in all, the last row of the area holding the
+    // horizontal scroll bar unless mode flag 8 shows "More:" indicators.
+    s16 visible = mf8 ? rows : (s16)(rows - 1);
+    s16 extra = (s16)(98 - visible);
+    ARR *grid = ly_array(viewport, sheet->text, row, 5, 10, SS_CELL, visible, n, extra,
+                         (s16)(SS_COLS - n), sheet->link, FF_SPREAD,
+                         (s16)(sheet->fieldNo + 1), sheet->help, 1, 2, 0);
+    if (grid != nullptr) {
+        if (mf8) {
+            ly_loc(body, contentsRow, (s16)(W - 6), 10, 32, grid);
+            ly_loc(body, contentsRow, (s16)(W - 3), 10, 33, grid);
+            ly_loc(body, contentsRow, (s16)(W - 9), 10, 34, grid);
+            ly_loc(body, contentsRow, (s16)(W - 12), 10, 35, grid);
+        } else {
+            const s16 last = (s16)(row + rows - 1);
+            if (visible > 0) {
+                ly_loc(viewport, row, (s16)(W - 1), 10, 46, grid);
+                if (rows > 2)
+                    ly_vsbar(viewport, (s16)(row + 1), (s16)(W - 1), 10, (s16)(rows - 2),
+                             grid);
+                ly_loc(viewport, (s16)(row + rows - 2), (s16)(W - 1), 10, 48, grid);
+            }
+            ly_loc(viewport, last, 5, 10, 49, grid);
+            ly_hsbar(viewport, last, 7, 10, (s16)(W - 9), grid);
+            ly_loc(viewport, last, (s16)(W - 3), 10, 51, grid);
+        }
+        if (contents != nullptr)
+            contents->aux = grid;
+    }
+    if (rowLabels != nullptr)
+        ly_array(viewport, rowLabels, row, 1, 3, 4, (s16)(rows - 1), 1, (s16)(99 - rows),
+                 0, nullptr, 0, 0, nullptr, 0, 2, 0);
+    TRACE(2, RN_SIZESSHT, nullptr);
+    return offered;
+}

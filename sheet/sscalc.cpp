@@ -1,0 +1,33 @@
+// SSCALC: computes the value of the cell a grid field shows from its
+// formula and stores it in the cell; a label's value is 0.
+#include <cstring>
+
+#include "layout/local.h"
+#include "sheet/sheet.h"
+#include "startup/startup.h"
+
+void SSCALC(FLD *field) {
+    TRACE(1, RN_SSCALC, nullptr);
+    if (field == nullptr || field->aux == nullptr || field->text == nullptr) {
+        TRACE(2, RN_SSCALC, nullptr);
+        return;
+    }
+    ARR *ar = field->aux;
+    char *cell = field->text + ly_offset(ar) - 1; // the cell's kind byte
+    long at = ar->data != nullptr ? (long)(cell - ar->data) : -1;
+    if (ar->stride != SS_CELL || at < 0 || at % SS_CELL != 0 ||
+        at + SS_CELL > SS_BLOCK) {
+        TRACE(2, RN_SSCALC, nullptr);
+        return; // not a cell of a spreadsheet
+    }
+    ssCells = ar->data;
+    s32 value = 0;
+    std::memcpy(cell + SS_VALUE, &value, sizeof value);
+    if (cell[1] != '\'') {
+        ssPos = 0;
+        std::memcpy(ssWork, cell + 1, SS_TEXT);
+        value = SSPARSE();
+        std::memcpy(cell + SS_VALUE, &value, sizeof value);
+    }
+    TRACE(2, RN_SSCALC, nullptr);
+}

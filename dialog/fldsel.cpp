@@ -122,7 +122,9 @@ s16 FLDDESEL(FLD *field) {
 s16 QFLDSEL(FLD *field) {
     if (!field)
         return 0;
-    if (field->link && *field->link == QFLDNUM(field))
+    // A word of 0 means "none selected", so an unnumbered choice never is.
+    s16 n = QFLDNUM(field);
+    if (field->link && n != 0 && *field->link == n)
         return 1;
     if (field->ext)
         return markedOn(field) ? 1 : 0;

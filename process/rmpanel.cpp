@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "process/local.h"
@@ -65,6 +66,13 @@ void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
     VPB *v = viewports;
     while (v != nullptr) {
         VPB *next = v->next;
+        // The dialog's and the mouse's viewport pointers must not outlive it.
+        if (v == currentViewport)
+            currentViewport = nullptr;
+        if (v == pointerViewport)
+            pointerViewport = nullptr;
+        if (v == pressedViewport)
+            pressedViewport = nullptr;
         SYSFREE(v, routine, c->viewport);
         v = next;
     }

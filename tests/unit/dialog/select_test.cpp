@@ -55,6 +55,21 @@ TEST_F(Select, FieldWithoutWordKeepsEverything) {
     EXPECT_FALSE(QFLDSEL(cancel));
 }
 
+// A word of 0 means that nothing is selected; an unnumbered choice, whose
+// number is 0 too, must not count as the selected one.
+TEST_F(Select, UnnumberedChoiceIsNeverSelected) {
+    s16 word = 0;
+    FLD *plain = field(3, 2, 8, 4, " A ", &word, 0);
+    FLD *numbered = field(4, 2, 8, 4, " B ", &word, 7);
+    EXPECT_FALSE(QFLDSEL(plain));
+    FLDSEL(plain);
+    EXPECT_EQ(word, 0);
+    EXPECT_FALSE(QFLDSEL(plain));
+    FLDSEL(numbered);
+    EXPECT_FALSE(QFLDSEL(plain));
+    EXPECT_TRUE(QFLDSEL(numbered));
+}
+
 TEST_F(Select, OtherKindsAreNotSelectable) {
     s16 word = 0;
     FLD *entry = field(3, 2, 8, 3, "        ", &word, 9);

@@ -1,0 +1,163 @@
+// Binding: the stand-in for the binding interrupt reads the settings from
+// the environment, sets up the headless or the terminal backend, fills the
+// service table and puts up the opening screen. Unit tests re-bind the
+// headless backend from a script held in memory.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "service/svcint.h"
+
+enum { SECOND_WORD = 0x0100 }; // the service's version, 1.0
+
+void SVCFILL(SVCTAB *t) {
+    memset(t, 0, sizeof *t);
+    t->CLRSCRN = CLRSCRN;
+    t->PUTSTAT = PUTSTAT;
+    t->HLINE = HLINE;
+    t->VLINE = VLINE;
+    t->SHOWPTR = SHOWPTR;
+    t->HIDEPTR = HIDEPTR;
+    t->TOPWIN = TOPWIN;
+    t->GETTICKS = GETTICKS;
+    t->BEEP = BEEP;
+    t->SELWIN = SELWIN;
+    t->GETSHIFT = GETSHIFT;
+    t->GETEVENT = GETEVENT;
+    t->MKWINDOW = MKWINDOW;
+    t->DELWIN = DELWIN;
+    t->XORBOX = XORBOX;
+    t->MAPCOLOR = MAPCOLOR;
+    t->TBICONL = TBICONL;
+    t->TBICONR = TBICONR;
+    t->TBDRAG = TBDRAG;
+    t->FILLCELL = FILLCELL;
+    t->PUTTEXT = PUTTEXT;
+    t->SETPTR = SETPTR;
+    t->PAINTWIN = PAINTWIN;
+    t->WINDECOR = WINDECOR;
+    t->BORDRAG = BORDRAG;
+    t->FILLRECT = FILLRECT;
+}
+
+void SVCRESET(void) {
+    SVCSTATE &s = svcState;
+    if (s.backend == BK_TERMINAL)
+        TERMCLOSE();
+    SCRIPTRESET();
+    if (s.dump && s.dumpOwned)
+        fclose(s.dump);
+    WINDROPALL();
+    memset(&s, 0, sizeof s);
+    s.rowHeight = 14;
+    s.shapeStart = 0x20; // hidden until the program places it
+    s.ptrY = 7;
+    s.ptrX = 4;
+    SVCCLEAR();
+}
+
+static void set_mode(u16 mode) {
+    svcState.mode = mode;
+    svcState.rowHeight = (mode & 0x0001) ? 8 : 14;
+    svcState.ptrY = (s16)(svcState.rowHeight / 2);
+}
+
+// RERIZUD_MODE: decimal, or hexadecimal with 0x.
+static bool read_mode(u16 *mode) {
+    const char *v = getenv("RERIZUD_MODE");
+    *mode = 0;
+    if (!v || !*v)
+        return true;
+    const char *digits = v;
+    int base = 10;
+    if (v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
+        digits = v + 2;
+        base = 16;
+    }
+    bool ok = *digits != '\0';
+    for (const char *p = digits; ok && *p; p++)
+        ok = base == 16 ? strchr("0123456789abcdefABCDEF", *p) != nullptr
+                        : (*p >= '0' && *p <= '9');
+    if (!ok) {
+        fprintf(stderr,
+                "rerizud: RERIZUD_MODE \"%s\" is not a number (decimal, or hexadecimal with 0x)\n",
+                v);
+        return false;
+    }
+    errno = 0;
+    unsigned long n = strtoul(digits, nullptr, base);
+    if (errno || n > 0xFFFF) {
+        fprintf(stderr, "rerizud: RERIZUD_MODE \"%s\" is above 0xFFFF\n", v);
+        return false;
+    }
+    *mode = (u16)n;
+    return true;
+}
+
+u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
+    if (!table || cx != 36)
+        return cx ? cx : 1;
+    u16 mode;
+    if (!read_mode(&mode))
+        return cx;
+    const char *script = getenv("RERIZUD_SCRIPT");
+    const char *dump = getenv("RERIZUD_DUMP");
+    FILE *sf = nullptr, *df = nullptr;
+    if (script && *script) {
+        if (strcmp(script, "-") == 0) {
+            sf = stdin;
+        } else if (!(sf = fopen(script, "r"))) {
+            fprintf(stderr, "rerizud: cannot read the event script %s: %s\n", script,
+                    strerror(errno));
+            return cx;
+        }
+        if (dump && *dump && !(df = fopen(dump, "w"))) {
+            fprintf(stderr, "rerizud: cannot write the dump file %s: %s\n", dump,
+                    strerror(errno));
+            if (sf != stdin)
+                fclose(sf);
+            return cx;
+        }
+        SVCRESET();
+        set_mode(mode);
+        svcState.backend = BK_HEADLESS;
+        svcState.script = sf;
+        svcState.scriptOwned = sf != stdin;
+        svcState.dump = df;
+        svcState.dumpOwned = df != nullptr;
+    } else {
+        if (!isatty(0) || !isatty(1)) {
+            fprintf(stderr, "rerizud: standard input and output must be a terminal "
+                            "(or set RERIZUD_SCRIPT to an event script)\n");
+            return cx;
+        }
+        SVCRESET();
+        set_mode(mode);
+        if (!TERMOPEN(0, 1)) {
+            fprintf(stderr, "rerizud: the terminal cannot be set up (TERM=%s)\n",
+                    getenv("TERM") ? getenv("TERM") : "");
+            return cx;
+        }
+        svcState.backend = BK_TERMINAL;
+    }
+    SVCFILL(table);
+    OPENSHOW();
+    *ax = mode;
+    *dx = SECOND_WORD;
+    return 0;
+}
+
+int SVCTESTBIND(SVCTAB *table, const char *script, u16 mode) {
+    if (!table)
+        return 1;
+    SVCRESET();
+    set_mode(mode);
+    svcState.backend = BK_HEADLESS;
+    svcState.scriptText = strdup(script ? script : "");
+    if (!svcState.scriptText)
+        return 1;
+    SVCFILL(table);
+    OPENSHOW();
+    return 0;
+}

@@ -1,0 +1,74 @@
+// Screen dumps of the headless backend, and the read-back of the model
+// that unit tests use: each cell through the glyph table as UTF-8, and on
+// request each cell's attribute code in hexadecimal.
+#include <string>
+
+#include "service/svcint.h"
+
+std::string SVCROWTEXT(int row) {
+    std::string s;
+    if (row < 0 || row >= SCR_ROWS)
+        return s;
+    s.reserve(SCR_COLS * 3);
+    char u[4];
+    for (int c = 0; c < SCR_COLS; c++) {
+        int n = GLYPHUTF8(svcState.cell[row][c].ch, u);
+        s.append(u, (size_t)n);
+    }
+    return s;
+}
+
+static std::string header(unsigned number) {
+    char h[96];
+    int r, c;
+    bool block;
+    unsigned beeps = svcState.beeps - svcState.beepsAtDump;
+    if (CURSORAT(&r, &c, &block))
+        snprintf(h, sizeof h, "--- screen %u cursor %d %d beeps %u\n", number, r, c, beeps);
+    else
+        snprintf(h, sizeof h, "--- screen %u cursor off beeps %u\n", number, beeps);
+    return h;
+}
+
+static std::string dump_text(unsigned number, bool codes) {
+    std::string s = header(number);
+    for (int r = 0; r < SCR_ROWS; r++) {
+        s += SVCROWTEXT(r);
+        s += '\n';
+    }
+    if (codes) {
+        static const char HEX[] = "0123456789abcdef";
+        for (int r = 0; r < SCR_ROWS; r++) {
+            for (int c = 0; c < SCR_COLS; c++) {
+                u8 code = svcState.cell[r][c].code;
+                s += HEX[code >> 4];
+                s += HEX[code & 15];
+            }
+            s += '\n';
+        }
+    }
+    return s;
+}
+
+std::string SVCDUMPTEXT(void) {
+    return dump_text(svcState.dumps + 1, false);
+}
+
+void DUMPWRITE(bool codes) {
+    svcState.dumps++;
+    std::string s = dump_text(svcState.dumps, codes);
+    svcState.beepsAtDump = svcState.beeps;
+    FILE *f = svcState.dump ? svcState.dump : stdout;
+    fwrite(s.data(), 1, s.size(), f);
+    fflush(f);
+}
+
+const SVCCELL *SVCCELLAT(int row, int col) {
+    if (row < 0 || row >= SCR_ROWS || col < 0 || col >= SCR_COLS)
+        return nullptr;
+    return &svcState.cell[row][col];
+}
+
+unsigned SVCBEEPCOUNT(void) {
+    return svcState.beeps;
+}

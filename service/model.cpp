@@ -1,0 +1,143 @@
+// The screen model: 25 x 80 cells that both backends show and the dumps
+// print. Cell writes of the program go through the clipping here, so a
+// window never paints over the windows above it.
+#include <cassert>
+#include <cstring>
+
+#include "service/svcint.h"
+
+SVCSTATE svcState;
+
+void SVCPUT(int row, int col, u8 ch, u8 code, s16 kind) {
+    assert(row >= 0 && row < SCR_ROWS && col >= 0 && col < SCR_COLS);
+    SVCCELL *c = &svcState.cell[row][col];
+    c->ch = ch;
+    c->code = code;
+    c->kind = kind;
+    c->marks = 0;
+    svcState.sliderRows[row][col] = 0;
+}
+
+void SVCCLEAR(void) {
+    for (int r = 0; r < SCR_ROWS; r++)
+        for (int c = 0; c < SCR_COLS; c++)
+            SVCPUT(r, c, ' ', SC_INSIDE, KIND_DESK);
+    svcState.inhibitUp = 0;
+}
+
+void SVCOPENCLEAR(void) {
+    if (svcState.opening) {
+        svcState.opening = 0;
+        SVCCLEAR();
+    }
+}
+
+// Frame rectangle of w on the screen, as half-open bounds (may be empty).
+static void frame_rect(const WINDOW *w, int *r0, int *c0, int *r1, int *c1) {
+    int row, col;
+    WINABS(w, &row, &col);
+    *r0 = row < 0 ? 0 : row;
+    *c0 = col < 0 ? 0 : col;
+    *r1 = row + w->height > SCR_ROWS ? SCR_ROWS : row + w->height;
+    *c1 = col + w->width > SCR_COLS ? SCR_COLS : col + w->width;
+}
+
+bool SVCVISIBLE(const WINDOW *w, int row, int col) {
+    int r0, c0, r1, c1;
+    frame_rect(w, &r0, &c0, &r1, &c1);
+    if (row < r0 || row >= r1 || col < c0 || col >= c1)
+        return false;
+    for (const WINDOW *a = w->above; a; a = a->above) {
+        frame_rect(a, &r0, &c0, &r1, &c1);
+        if (row >= r0 && row < r1 && col >= c0 && col < c1)
+            return false;
+    }
+    return true;
+}
+
+// Writes count cells of window-relative row/col from chars (or count
+// times ch when chars is null), keeping to what of w can be seen.
+static void put_run(WINDOW *w, s16 row, s16 col, s16 count, u16 attr,
+                    const char *chars, u8 ch) {
+    if (!w || !WINALIVE(w) || count <= 0)
+        return;
+    SVCOPENCLEAR();
+    svcState.lastDrawn = w;
+    if (row < 0 || row >= w->height)
+        return;
+    int orow, ocol;
+    WINABS(w, &orow, &ocol);
+    int r = orow + row;
+    if (r < 0 || r >= SCR_ROWS)
+        return;
+    // The column spans of this row that windows above cover, found once.
+    enum { MAXSPANS = 32 };
+    int spans[MAXSPANS][2], nspans = 0;
+    bool many = false;
+    for (const WINDOW *a = w->above; a; a = a->above) {
+        int r0, c0, r1, c1;
+        frame_rect(a, &r0, &c0, &r1, &c1);
+        if (r < r0 || r >= r1 || c0 >= c1)
+            continue;
+        if (nspans == MAXSPANS) {
+            many = true;
+            break;
+        }
+        spans[nspans][0] = c0;
+        spans[nspans][1] = c1;
+        nspans++;
+    }
+    for (int i = 0; i < count; i++) {
+        int wc = col + i;
+        if (wc < 0)
+            continue;
+        if (wc >= w->width)
+            break;
+        int c = ocol + wc;
+        if (c < 0)
+            continue;
+        if (c >= SCR_COLS)
+            break;
+        bool covered = false;
+        if (many) {
+            covered = !SVCVISIBLE(w, r, c);
+        } else {
+            for (int s = 0; s < nspans && !covered; s++)
+                covered = c >= spans[s][0] && c < spans[s][1];
+        }
+        if (covered)
+            continue;
+        SVCPUT(r, c, chars ? (u8)chars[i] : ch, (u8)attr, w->kind);
+    }
+}
+
+void FILLCELL(WINDOW *w, s16 row, s16 col, s16 count, u16 attr, u8 ch) {
+    put_run(w, row, col, count, attr, nullptr, ch);
+}
+
+void PUTTEXT(WINDOW *w, s16 row, s16 col, s16 length, u16 attr,
+             const char *text) {
+    if (!text)
+        return;
+    put_run(w, row, col, length, attr, text, 0);
+}
+
+void CLRSCRN(void) {
+    svcState.opening = 0;
+    SVCCLEAR();
+}
+
+void PUTSTAT(s16 row, s16 col, s16 width, s16 attr, const char *text) {
+    if (row < 0 || row >= SCR_ROWS || width <= 0)
+        return;
+    size_t len = text ? strlen(text) : 0;
+    for (int i = 0; i < width; i++) {
+        int c = col + i;
+        if (c < 0)
+            continue;
+        if (c >= SCR_COLS)
+            break;
+        u8 ch = (size_t)i < len ? (u8)text[i] : ' ';
+        SVCPUT(row, c, ch, (u8)attr, KIND_DESK);
+    }
+}

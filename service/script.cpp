@@ -1,0 +1,380 @@
+// The headless backend's event script: one command a line, read only when
+// the program asks for its next event, so that the dumps before a faulty
+// line are written before the run ends on it.
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "service/keycodes.h"
+#include "service/svcint.h"
+
+struct NAMEDKEY {
+    const char *name;
+    u16 code;
+};
+
+// The names of the key-name table that follow no pattern, then the
+// script's own names.
+static const NAMEDKEY NAMES[] = {
+    {"Mouse", 0x0000}, {"Enter", 0x000D}, {"Alt+Enter", 0xA600},
+    {"Esc", 0x001B}, {"Ctrl+Esc", 0x1A00}, {"Alt+Esc", 0x1B00},
+    {"Shift+Esc", 0x1C00}, {"Quit", 0x001B},
+    {"\x18", 0x4800}, {"\x19", 0x5000}, {"\x1B", 0x4B00}, {"\x1A", 0x4D00},
+    {"Ctrl+\x1B", 0x7300}, {"Ctrl+\x1A", 0x7400},
+    {"Home", 0x4700}, {"End", 0x4F00}, {"PgUp", 0x4900}, {"PgDn", 0x5100},
+    {"Ctrl+Home", 0x7700}, {"Ctrl+End", 0x7500}, {"Ctrl+PgUp", 0x8400},
+    {"Ctrl+PgDn", 0x7600}, {"Alt+Home", 0x9700}, {"Alt+End", 0x9F00},
+    {"Alt+PgUp", 0x9900}, {"Alt+PgDn", 0xA100},
+    {"Ins", 0x5200}, {"Del", 0x5300}, {"Ctrl+Ins", 0x9200},
+    {"Ctrl+Del", 0x9300}, {"Alt+Ins", 0xA200}, {"Alt+Del", 0xA300},
+    {"Tab", 0x0009}, {"Shift+Tab", 0x0F00}, {"Ctrl+Tab", 0x9400},
+    {"Alt+Tab", 0xA500}, {"Ctrl+PrtSc", 0x7200},
+    {"Up", 0x4800}, {"Down", 0x5000}, {"Left", 0x4B00}, {"Right", 0x4D00},
+    {"Ctrl+Left", 0x7300}, {"Ctrl+Right", 0x7400},
+    {"\xE2\x86\x91", 0x4800}, {"\xE2\x86\x93", 0x5000},
+    {"\xE2\x86\x90", 0x4B00}, {"\xE2\x86\x92", 0x4D00},
+    {"Ctrl+\xE2\x86\x90", 0x7300}, {"Ctrl+\xE2\x86\x92", 0x7400},
+    {"Backspace", 0x0008}, {"Space", 0x0020},
+};
+
+// Decodes one UTF-8 character at s (length left n); returns the bytes it
+// takes, or 0 when s does not start a valid sequence.
+static int utf8_char(const unsigned char *s, size_t n, u32 *out) {
+    if (n == 0)
+        return 0;
+    unsigned char b = s[0];
+    int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3
+              : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || (size_t)len > n)
+        return 0;
+    u32 u = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
+    for (int i = 1; i < len; i++) {
+        if ((s[i] & 0xC0) != 0x80)
+            return 0;
+        u = u << 6 | (s[i] & 0x3F);
+    }
+    *out = u;
+    return len;
+}
+
+// Number after a prefix such as "F" or "Ctrl+F": 1-99, else 0.
+static int fnumber(const char *name, const char *prefix) {
+    size_t n = strlen(prefix);
+    if (strncasecmp(name, prefix, n) != 0)
+        return 0;
+    const char *d = name + n;
+    if (d[0] < '1' || d[0] > '9')
+        return 0;
+    if (d[1] == '\0')
+        return d[0] - '0';
+    if (d[1] >= '0' && d[1] <= '9' && d[2] == '\0')
+        return (d[0] - '0') * 10 + d[1] - '0';
+    return 0;
+}
+
+bool SCRIPTKEY(const char *name, u16 *code) {
+    if (name[0] == '0' && (name[1] == 'x' || name[1] == 'X') && name[2]) {
+        char *end;
+        unsigned long v = strtoul(name + 2, &end, 16);
+        if (*end || strlen(name + 2) > 4)
+            return false;
+        *code = (u16)v;
+        return true;
+    }
+    for (const NAMEDKEY &k : NAMES)
+        if (strcmp(k.name, name) == 0)
+            return *code = k.code, true;
+    for (const NAMEDKEY &k : NAMES)
+        if (strcasecmp(k.name, name) == 0)
+            return *code = k.code, true;
+    int n;
+    if ((n = fnumber(name, "F")) != 0 && n <= 24)
+        return *code = n <= 12 ? KCFKEY(n, 0) : KCFKEY(n - 12, KM_SHIFT), true;
+    if ((n = fnumber(name, "Ctrl+F")) != 0 && n <= 12)
+        return *code = KCFKEY(n, KM_CTRL), true;
+    if ((n = fnumber(name, "Alt+F")) != 0 && n <= 12)
+        return *code = KCFKEY(n, KM_ALT), true;
+    if (strncasecmp(name, "Ctrl+", 5) == 0 && name[5] && !name[6]) {
+        char c = name[5];
+        if (c >= 'a' && c <= 'z')
+            c = (char)(c - 'a' + 'A');
+        if (c >= 'A' && c <= 'Z')
+            return *code = (u16)(0x0100 + c - 'A' + 1), true;
+    }
+    if (strncasecmp(name, "Alt+", 4) == 0 && name[4] && !name[5]) {
+        u16 v = KCALT((u8)name[4]);
+        if (v)
+            return *code = v, true;
+    }
+    // A single character names itself.
+    u32 u;
+    size_t len = strlen(name);
+    int used = utf8_char((const unsigned char *)name, len, &u);
+    if (used > 0 && (size_t)used == len) {
+        int b = GLYPHBYTE(u);
+        if (b > 0)
+            return *code = (u16)b, true;
+    }
+    return false;
+}
+
+[[noreturn]] static void bad_line(const char *why, const char *what) {
+    fflush(stdout);
+    fprintf(stderr, "rerizud: script line %u: %s%s%s\n", svcState.line, why,
+            what ? ": " : "", what ? what : "");
+    SVCFINISH(2);
+}
+
+// Next line without its line end into lineBuf; false at the end.
+static bool read_line(void) {
+    SVCSTATE &s = svcState;
+    size_t n = 0;
+    if (s.script) {
+        ssize_t got = getline(&s.lineBuf, &s.lineCap, s.script);
+        if (got < 0)
+            return false;
+        n = (size_t)got;
+    } else {
+        if (!s.scriptText || !s.scriptText[s.scriptPos])
+            return false;
+        const char *from = s.scriptText + s.scriptPos;
+        const char *nl = strchr(from, '\n');
+        n = nl ? (size_t)(nl - from + 1) : strlen(from);
+        if (n + 1 > s.lineCap) {
+            char *grown = (char *)realloc(s.lineBuf, n + 1);
+            if (!grown)
+                bad_line("line too long", nullptr);
+            s.lineBuf = grown;
+            s.lineCap = n + 1;
+        }
+        memcpy(s.lineBuf, from, n);
+        s.lineBuf[n] = '\0';
+        s.scriptPos += n;
+    }
+    while (n > 0 && (s.lineBuf[n - 1] == '\n' || s.lineBuf[n - 1] == '\r'))
+        s.lineBuf[--n] = '\0';
+    s.line++;
+    return true;
+}
+
+static bool blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+static const char *skip_blanks(const char *p) {
+    while (blank(*p))
+        p++;
+    return p;
+}
+
+// A whole decimal number, at most 6 digits, optionally negative.
+static bool number(const char *p, const char **end, long *v) {
+    const char *q = p;
+    if (*q == '-')
+        q++;
+    int digits = 0;
+    while (*q >= '0' && *q <= '9' && digits < 7)
+        q++, digits++;
+    if (digits == 0 || digits > 6 || (*q && !blank(*q)))
+        return false;
+    *v = strtol(p, nullptr, 10);
+    *end = q;
+    return true;
+}
+
+// "R C" or "y=Y x=X" into ev; false when the text is neither or out of
+// the screen.
+static bool position(const char *p, SVCEV *ev) {
+    int rh = svcState.rowHeight;
+    long a, b;
+    const char *q;
+    if (p[0] == 'y' && p[1] == '=') {
+        if (!number(p + 2, &q, &a))
+            return false;
+        q = skip_blanks(q);
+        if (q[0] != 'x' || q[1] != '=' || !number(q + 2, &q, &b))
+            return false;
+        if (*skip_blanks(q))
+            return false;
+        if (a < 0 || a >= SCR_ROWS * rh || b < 0 || b >= SCR_COLS * 8)
+            return false;
+        ev->pixel = 1;
+        ev->y = (s16)a;
+        ev->x = (s16)b;
+        ev->row = (s16)(a / rh);
+        ev->col = (s16)(b / 8);
+        return true;
+    }
+    if (!number(p, &q, &a))
+        return false;
+    q = skip_blanks(q);
+    if (!number(q, &q, &b) || *skip_blanks(q))
+        return false;
+    if (a < 0 || a >= SCR_ROWS || b < 0 || b >= SCR_COLS)
+        return false;
+    ev->pixel = 0;
+    ev->row = (s16)a;
+    ev->col = (s16)b;
+    return true;
+}
+
+static void queue(const SVCEV *ev, u8 type, u8 dbl) {
+    SVCSTATE &s = svcState;
+    SVCEV &q = s.queue[(s.queueHead + s.queueLen) % 8];
+    q = *ev;
+    q.type = type;
+    q.dbl = dbl;
+    s.queueLen++;
+}
+
+// Turns the text of a `type` command into code-page bytes, in place.
+static void type_text(char *text) {
+    unsigned char *in = (unsigned char *)text, *out = in;
+    size_t n = strlen(text);
+    while (n > 0) {
+        u32 u;
+        int used = utf8_char(in, n, &u);
+        int b;
+        if (used == 0) {
+            b = *in; // not UTF-8: the byte as it is
+            used = 1;
+        } else {
+            b = GLYPHBYTE(u);
+            if (b <= 0)
+                bad_line("character without a code-page byte", text);
+        }
+        *out++ = (unsigned char)b;
+        in += used;
+        n -= (size_t)used;
+    }
+    *out = '\0';
+}
+
+// Carries out one line; returns true when it queued events.
+static bool command(char *text) {
+    SVCSTATE &s = svcState;
+    char *p = (char *)skip_blanks(text);
+    if (*p == '\0' || *p == '#')
+        return false;
+    char *word = p;
+    while (*p && !blank(*p))
+        p++;
+    size_t wlen = (size_t)(p - word);
+    char *rest = (char *)skip_blanks(p);
+    // Arguments end before trailing blanks.
+    size_t rlen = strlen(rest);
+    auto is = [&](const char *w) { return wlen == strlen(w) && strncmp(word, w, wlen) == 0; };
+
+    if (is("type")) {
+        char *t = *p ? p + 1 : p;
+        type_text(t);
+        s.typing = t;
+        return true;
+    }
+    while (rlen > 0 && blank(rest[rlen - 1]))
+        rest[--rlen] = '\0';
+    SVCEV ev = {};
+    if (is("key")) {
+        if (!SCRIPTKEY(rest, &ev.key))
+            bad_line("unknown key name", rest);
+        queue(&ev, EVT_KEY, 0);
+        return true;
+    }
+    if (is("move") || is("press") || is("release") || is("click") || is("dclick")) {
+        if (!position(rest, &ev))
+            bad_line("expected a screen cell \"ROW COL\" (0-24, 0-79) or \"y=Y x=X\"", rest);
+        if (is("move"))
+            queue(&ev, EVT_MOVE, 0);
+        else if (is("press"))
+            queue(&ev, EVT_PRESS, 0);
+        else if (is("release"))
+            queue(&ev, EVT_RELEASE, 0);
+        else {
+            queue(&ev, EVT_PRESS, 0);
+            queue(&ev, EVT_RELEASE, 0);
+            if (is("dclick")) {
+                queue(&ev, EVT_PRESS, 1);
+                queue(&ev, EVT_RELEASE, 0);
+            }
+        }
+        return true;
+    }
+    if (is("hold")) {
+        long n;
+        const char *end;
+        if (!number(rest, &end, &n) || n < 0 || *skip_blanks(end))
+            bad_line("expected a count of events", rest);
+        s.holdLeft = n;
+        return n > 0;
+    }
+    if (is("insert")) {
+        if (strcmp(rest, "on") == 0)
+            s.insert = 1;
+        else if (strcmp(rest, "off") == 0)
+            s.insert = 0;
+        else
+            bad_line("expected insert on or insert off", rest);
+        return false;
+    }
+    if (is("dump")) {
+        if (rlen == 0)
+            DUMPWRITE(false);
+        else if (strcmp(rest, "codes") == 0)
+            DUMPWRITE(true);
+        else
+            bad_line("expected dump or dump codes", rest);
+        return false;
+    }
+    *p = '\0';
+    bad_line("unknown command", word);
+}
+
+bool SCRIPTNEXT(SVCEV *ev) {
+    SVCSTATE &s = svcState;
+    for (;;) {
+        if (s.queueLen > 0) {
+            *ev = s.queue[s.queueHead];
+            s.queueHead = (s.queueHead + 1) % 8;
+            s.queueLen--;
+            return true;
+        }
+        if (s.typing && *s.typing) {
+            *ev = SVCEV{};
+            ev->type = EVT_KEY;
+            ev->key = (u8)*s.typing++;
+            ev->row = s.ptrRow;
+            ev->col = s.ptrCol;
+            return true;
+        }
+        s.typing = nullptr;
+        if (s.holdLeft > 0) {
+            s.holdLeft--;
+            *ev = SVCEV{};
+            ev->type = EVT_HOLD;
+            ev->row = s.ptrRow;
+            ev->col = s.ptrCol;
+            return true;
+        }
+        if (!read_line())
+            return false;
+        command(s.lineBuf);
+    }
+}
+
+void SCRIPTRESET(void) {
+    SVCSTATE &s = svcState;
+    if (s.script && s.scriptOwned)
+        fclose(s.script);
+    s.script = nullptr;
+    s.scriptOwned = 0;
+    free(s.scriptText);
+    s.scriptText = nullptr;
+    s.scriptPos = 0;
+    s.line = 0;
+    free(s.lineBuf);
+    s.lineBuf = nullptr;
+    s.lineCap = 0;
+    s.queueHead = s.queueLen = 0;
+    s.typing = nullptr;
+    s.holdLeft = 0;
+}

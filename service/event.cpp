@@ -58,6 +58,11 @@ u16 SVCAPPLY(const SVCEV *ev) {
         set_cell(ev);
         svcState.button = 0;
         return (u16)(EV_RELEASE | (changed ? EV_MOVED : 0));
+    case EVT_WHEELUP:
+    case EVT_WHEELDOWN:
+        set_cell(ev);
+        return (u16)((ev->type == EVT_WHEELUP ? EV_WHEELUP : EV_WHEELDOWN) |
+                     (changed ? EV_MOVED : 0));
     default:
         return 0;
     }

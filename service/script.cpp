@@ -299,6 +299,19 @@ static bool command(char *text) {
         }
         return true;
     }
+    if (is("wheel")) {
+        // wheel up|down ROW COL: one notch at that place.
+        u8 type = 0;
+        if (strncmp(rest, "up", 2) == 0 && blank(rest[2]))
+            type = EVT_WHEELUP;
+        else if (strncmp(rest, "down", 4) == 0 && blank(rest[4]))
+            type = EVT_WHEELDOWN;
+        const char *at = skip_blanks(rest + (type == EVT_WHEELUP ? 2 : 4));
+        if (!type || !position((char *)at, &ev))
+            bad_line("expected wheel up|down ROW COL", rest);
+        queue(&ev, type, 0);
+        return true;
+    }
     if (is("hold")) {
         long n;
         const char *end;

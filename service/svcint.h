@@ -38,7 +38,8 @@ struct SVCWIN {
 };
 
 // One event from a backend, before it goes into the input event record.
-enum : u8 { EVT_KEY = 1, EVT_MOVE, EVT_PRESS, EVT_RELEASE, EVT_HOLD };
+enum : u8 { EVT_KEY = 1, EVT_MOVE, EVT_PRESS, EVT_RELEASE, EVT_HOLD, EVT_WHEELUP,
+            EVT_WHEELDOWN };
 struct SVCEV {
     u8 type;
     u8 dbl;      // press of a double click

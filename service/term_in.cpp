@@ -126,9 +126,19 @@ static bool decode(KDRESULT *r) {
 // A pointer report into an event; false when it gives none.
 static bool pointer(const KDMOUSE &m, SVCEV *ev) {
     TERMSTATE &t = svcState.term;
-    if (m.wheel || m.button != 0)
-        return false;
     bool inside = m.row >= 0 && m.row < SCR_ROWS && m.col >= 0 && m.col < SCR_COLS;
+    // Wheel reports: button 0 away from the user, 1 towards.
+    if (m.wheel) {
+        if (!inside || m.button > 1)
+            return false;
+        *ev = SVCEV{};
+        ev->type = m.button == 0 ? EVT_WHEELUP : EVT_WHEELDOWN;
+        ev->row = m.row;
+        ev->col = m.col;
+        return true;
+    }
+    if (m.button != 0)
+        return false;
     s16 row = m.row < 0 ? 0 : m.row >= SCR_ROWS ? SCR_ROWS - 1 : m.row;
     s16 col = m.col < 0 ? 0 : m.col >= SCR_COLS ? SCR_COLS - 1 : m.col;
     *ev = SVCEV{};

@@ -53,6 +53,9 @@ enum : u16 {
     EV_RELEASE = 0x0004,
     EV_KEY = 0x0080,
     EV_DOUBLE = 0x0200,
+    // One notch of the pointer's wheel, away from or towards the user.
+    EV_WHEELUP = 0x0400,
+    EV_WHEELDOWN = 0x0800,
 };
 
 // The input event record. Its members keep the order the service fills

@@ -116,6 +116,16 @@ TEST(Script, PointerCommandsInCellsAndPixels) {
     EXPECT_EQ(e[1].y, 2 * 8 + 4);
 }
 
+TEST(Script, WheelNotchesAtAPlace) {
+    std::vector<Ev> e = events("wheel down 6 9\nwheel up 6 9\n", 2);
+    EXPECT_EQ(e[0].flags, EV_WHEELDOWN | EV_MOVED);
+    EXPECT_EQ(e[0].row, 6);
+    EXPECT_EQ(e[0].col, 9);
+    EXPECT_EQ(e[0].button, 0);
+    EXPECT_EQ(e[0].key, 0);
+    EXPECT_EQ(e[1].flags, EV_WHEELUP);
+}
+
 TEST(Script, HoldRepeatsWithTheButtonHeldStill) {
     std::vector<Ev> e = events("press 10 10\nhold 3\nrelease 10 10\n", 5);
     for (int i = 1; i <= 3; i++) {
@@ -167,6 +177,8 @@ TEST(ScriptDeath, AFaultyLineEndsTheRunWithExitTwoNamingTheLine) {
         {"hold x\n", "script line 1"},
         {"insert maybe\n", "script line 1"},
         {"dump everything\n", "script line 1"},
+        {"wheel sideways 3 3\n", "script line 1"},
+        {"wheel up\n", "script line 1"},
         {"key 0x12345\n", "script line 1"},
     };
     for (const Case &k : cases) {

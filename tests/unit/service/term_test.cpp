@@ -103,8 +103,19 @@ TEST_F(Term, PointerPressesMovesReleasesAndDoubleClicks) {
     // ... a second press on the same cell soon after is.
     EXPECT_EQ(next().eventFlags, EV_PRESS | EV_DOUBLE);
     EXPECT_EQ(next().eventFlags, EV_RELEASE);
-    // Other buttons and the wheel give nothing; a key comes through.
-    type("\x1b[<2;5;5M\x1b[<2;5;5m\x1b[<64;5;5M" "q");
+    // Other buttons give nothing; the wheel gives one event per notch at
+    // its place, a notch off the screen nothing; a key comes through.
+    type("\x1b[<2;5;5M\x1b[<2;5;5m\x1b[<64;5;5M\x1b[<65;7;4M\x1b[<65;90;4M" "q");
+    e = next();
+    EXPECT_EQ(e.eventFlags, EV_WHEELUP | EV_MOVED);
+    EXPECT_EQ(e.pointerRow, 4);
+    EXPECT_EQ(e.pointerCol, 4);
+    EXPECT_EQ(e.buttonState, 0);
+    EXPECT_EQ(e.keyCode, 0);
+    e = next();
+    EXPECT_EQ(e.eventFlags, EV_WHEELDOWN | EV_MOVED);
+    EXPECT_EQ(e.pointerRow, 3);
+    EXPECT_EQ(e.pointerCol, 6);
     e = next();
     EXPECT_EQ(e.eventFlags, EV_KEY);
     EXPECT_EQ(e.keyCode, 'q');

@@ -67,18 +67,28 @@ test)
         corpus=tests/fuzz/corpus/$(basename "$fz" | sed 's/^fuzz_//')
         [ -d "$corpus" ] || corpus=tests/fuzz/corpus
         [ -d "$corpus" ] || continue
-        "$fz" -runs=0 "$corpus"
+        # Absolute paths: the target works in folders of its own.
+        if ! out=$("$fz" "$PWD/$corpus"/* 2>&1); then
+            echo "$out"
+            echo "$(basename "$fz"): an input of the corpus fails"
+            exit 1
+        fi
+        echo "$(basename "$fz"): $(grep -c '^Executed' <<< "$out") corpus inputs replayed"
     done
 
     tests/terminal/run build
     echo "All tests passed."
     ;;
 bench)
-    need "${base[@]}" libbenchmark-dev valgrind
+    need "${base[@]}" libbenchmark-dev valgrind python3 dialog
     configure build-bench -DRZ_TESTS=OFF -DRZ_BENCH=ON -DCMAKE_BUILD_TYPE=Release
     cmake --build build-bench -j "$jobs"
     for b in build-bench/bench_*; do
         [ -x "$b" ] && "$b"
+    done
+    # Whole sessions: callgrind instruction counts and terminal bytes.
+    for s in bench/*.sh; do
+        [ -f "$s" ] && bash "$s" build-bench
     done
     ;;
 *)

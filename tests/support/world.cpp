@@ -15,6 +15,17 @@
 #include "startup/startup.h"
 
 static std::string folder;
+static pid_t folderOwner;
+
+// The folders rz_library made go when the test program ends (not when a
+// death test's child does: the parent still works in them).
+static void remove_folder(void) {
+    if (!folder.empty() && getpid() == folderOwner) {
+        std::string cmd = "rm -rf '" + folder + "'";
+        if (std::system(cmd.c_str()) != 0)
+            std::fprintf(stderr, "rz_library: cannot remove %s\n", folder.c_str());
+    }
+}
 
 void rz_unload(void) {
     for (int i = 0; i < LIBENTRIES; i++) {
@@ -103,7 +114,14 @@ void rz_library(const std::vector<std::pair<std::string, std::string>> &members)
         std::perror("rz_library");
         std::abort();
     }
+    static bool registered;
+    if (!registered) {
+        std::atexit(remove_folder);
+        registered = true;
+    }
+    remove_folder();
     folder = tmpl;
+    folderOwner = getpid();
     if (chdir(tmpl) != 0) {
         std::perror("rz_library");
         std::abort();

@@ -1,0 +1,138 @@
+// Field queries and hit tests: which viewport and which display field lie
+// at a window position, what kind a field acts as, whether it takes the
+// cursor or typed text, the number it answers to, the exit-key test and
+// the screen origin of a window position. None of them changes anything.
+#include "dialog/dialog.h"
+#include "startup/startup.h"
+
+VPB *QVIEWPRT(WINDOW *window, s16 row, s16 col) {
+    if (window == nullptr)
+        return nullptr;
+    for (VPB *vp = window->viewports; vp != nullptr; vp = vp->next)
+        if (row >= vp->row && row < vp->row + vp->height && col >= vp->col &&
+            col < vp->col + vp->width)
+            return vp;
+    return nullptr;
+}
+
+// A selection entry field that still holds only blanks in its first three
+// characters does not hide the choice it is anchored on.
+static bool blankentry(const FLD *f) {
+    if (f->text == nullptr)
+        return true;
+    for (int i = 0; i < 3 && f->text[i] != '\0'; i++)
+        if (f->text[i] != ' ')
+            return false;
+    return true;
+}
+
+FLD *QFIELD(s16 row, s16 col) {
+    WINDOW *w = currentWindow;
+    if (w == nullptr)
+        return nullptr;
+    FLD *result = nullptr;
+    bool headSeen = false;
+    for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {
+        if (row < vp->row || row >= vp->row + vp->height || col < vp->col ||
+            col >= vp->col + vp->width)
+            continue;
+        for (FLD *f = vp->fields; f != nullptr; f = f->next) {
+            int t = (signed char)f->type;
+            if (t < 0 || (t >= 57 && t <= 63))
+                continue; // pull-down definitions are never hit
+            int hitWidth = (t >= 32 && t <= 36) ? 3 : f->width;
+            if (row < f->row || row >= f->row + f->height || col < f->col ||
+                col >= f->col + hitWidth)
+                continue;
+            if (t >= 32)
+                return f;
+            if (f->flags & FF_GROUPHEAD) {
+                result = f;
+                headSeen = true;
+            } else if (headSeen &&
+                       (f->fieldNo == FN_SELENTRY || f->fieldNo == FN_PULLENTRY)) {
+                if (!blankentry(f))
+                    return f;
+            } else {
+                result = f;
+            }
+        }
+    }
+    return result;
+}
+
+s16 QFLDTYPE(FLD *field) {
+    if (field == nullptr)
+        return -1;
+    s16 k = field->type;
+    if (field->aux != nullptr) {
+        // Array cells keep their kind in the byte before the cell text, so
+        // one display field changes kind as its array scrolls.
+        if (k < 32) {
+            if (field->text != nullptr)
+                k = (signed char)field->text[field->aux->topOffset - 1];
+        } else if (k == 68) {
+            k = 0;
+        }
+    }
+    if (k == 6)
+        k = 7;
+    else if (k == 5)
+        k = (field->ext != nullptr && *field->ext != 0) ? 7 : 4;
+    return k;
+}
+
+s16 QFLDINP(FLD *field) {
+    if (field == nullptr)
+        return 0;
+    int k = (signed char)QFLDTYPE(field);
+    return (k >= 0 && k <= 3) ? 1 : 0;
+}
+
+s16 QFLDSTOP(FLD *field) {
+    if (field == nullptr)
+        return 0;
+    s16 t = QFLDTYPE(field);
+    if (t < 0)
+        return 0;
+    if (QFLDINP(field))
+        return 1;
+    switch ((signed char)t) {
+    case 4: case 7: case 8: case 9: case 10: case 11: case 68:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+s16 QFLDNUM(FLD *field) {
+    if (field == nullptr)
+        return 0;
+    s16 n = field->fieldNo;
+    if (n != 0 && field->aux != nullptr) {
+        const ARR *a = field->aux;
+        n = (s16)(n + (a->extraCols + a->cols) * a->topRow + a->leftCol);
+    }
+    return n;
+}
+
+s16 QKEYLIST(u16 key, const u16 *list) {
+    if (key == 0 || list == nullptr)
+        return 0;
+    for (; *list != 0; list++)
+        if (*list == key)
+            return 1;
+    return 0;
+}
+
+void ABSCOORD(WINDOW *window, s16 *row, s16 *col) {
+    if (window == nullptr)
+        FATALERR(RN_ABSCOORD, ER_NULL, 0, 0, "ABSCOORD");
+    s16 r = window->row, c = window->col;
+    if (window->owner != nullptr) {
+        r = (s16)(r + window->owner->row);
+        c = (s16)(c + window->owner->col);
+    }
+    *row = (s16)(*row + r);
+    *col = (s16)(*col + c);
+}

@@ -1,0 +1,21 @@
+// MKEDIT: the ":TEXTEDIT" section, up to 100 editable lines written in the
+// panel text.
+#include <cstring>
+
+#include "panel/parse.h"
+#include "startup/startup.h"
+
+char *MKEDIT(char *pos, s16 number) {
+    TRACE(1, RN_MKEDIT, nullptr);
+    FLD *f = MKDMFLD(0, "");
+    f->fieldNo = number;
+    pos = GETOPTS(pos, f);
+    pos = STEPLF(pos);
+
+    char *block = (char *)SYSALLOC(EDITLINES * LINESZ + 1);
+    int lines;
+    pos = RDLINES(pos, block, EDITLINES, 1, &lines, 0, 0);
+    LINEFLD(f, block, lines);
+    TRACE(2, RN_MKEDIT, nullptr);
+    return pos;
+}

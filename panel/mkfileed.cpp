@@ -1,0 +1,68 @@
+// MKFILEED: the ":FILEEDIT" section, an editor over a text file on disk.
+// The file's lines become up to 100 line elements of 78 characters; a file
+// that does not fit whole is shown as far as it fits and marked, so that
+// WRFILE never writes the shortened copy over it.
+#include <cstdio>
+#include <cstring>
+
+#include "panel/parse.h"
+#include "service/dos.h"
+#include "startup/startup.h"
+
+char *MKFILEED(char *pos, s16 number) {
+    TRACE(1, RN_MKFILEED, nullptr);
+    FLD *f = MKDMFLD(0, "");
+    f->fieldNo = number;
+    char name[TOKBUF];
+    pos = GETTOKEN(pos, name, '/', 1);
+    FILE *fp = name[0] != '\0' ? DOSOPEN(name, "r") : nullptr;
+    if (fp == nullptr)
+        return PANFAIL(PE_OPENERR);
+    pos = GETOPTS(pos, f);
+    pos = STEPLF(pos);
+
+    char *block = (char *)SYSALLOC(EDITLINES * LINESZ + 1);
+    bool partial = false;
+    int n = 0;            // elements finished
+    int c = 0;            // characters in element n
+    char *e = block;
+    e[0] = 1;
+    for (;;) {
+        int ch = std::getc(fp);
+        if (ch == EOF) {
+            n++; // the line the file ends in counts, even when empty
+            break;
+        }
+        if (ch == '\n') {
+            if (++n == EDITLINES) {
+                if (std::getc(fp) != EOF)
+                    partial = true;
+                break;
+            }
+            e = block + (size_t)LINESZ * (size_t)n;
+            e[0] = 1;
+            c = 0;
+            continue;
+        }
+        if (c == LINEW) {
+            partial = true; // a longer line goes on in the next element
+            if (++n == EDITLINES)
+                break;
+            e = block + (size_t)LINESZ * (size_t)n;
+            e[0] = 1;
+            c = 0;
+        }
+        if (ch == '\0')
+            partial = true; // a NUL would end the line when it is saved
+        e[1 + c++] = (char)ch;
+    }
+    if (std::ferror(fp))
+        partial = true;
+    std::fclose(fp);
+
+    LINEFLD(f, block, n);
+    if (partial)
+        f->aux->selWord = SW_PARTIAL;
+    TRACE(2, RN_MKFILEED, nullptr);
+    return pos;
+}

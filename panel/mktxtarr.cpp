@@ -1,0 +1,33 @@
+// MKTXTARR: the ":CONSTANTTEXT" section, read-only lines written in the
+// panel text; 100 lines (800 with the larger text areas), the rest skipped.
+#include <cstring>
+
+#include "panel/parse.h"
+#include "startup/startup.h"
+
+char *MKTXTARR(char *pos) {
+    TRACE(1, RN_MKTXTARR, nullptr);
+    FLD *f = MKDMFLD(0, "");
+    pos = GETOPTS(pos, f);
+    pos = STEPLF(pos);
+
+    const int limit = (modeFlags & MF_BIGTEXT) ? 800 : EDITLINES;
+    // one byte more than the lines, so that a full last line still ends
+    char *block = (char *)SYSALLOC((u16)(limit * LINESZ + 1));
+    int lines;
+    pos = RDLINES(pos, block, limit, 23, &lines, 1, 1);
+    if (pos == nullptr) {
+        SYSFREE(block, RN_MKTXTARR, 1);
+        return nullptr;
+    }
+    if (!(modeFlags & MF_GUARD) && lines < limit) {
+        char *fit = (char *)SYSALLOC((u16)(lines * LINESZ + 1));
+        std::memcpy(fit, block, (size_t)lines * LINESZ);
+        SYSFREE(block, RN_MKTXTARR, 2);
+        block = fit;
+    }
+    LINEFLD(f, block, lines);
+    TRACE(2, RN_MKTXTARR, nullptr);
+    return pos;
+}
+

@@ -1,0 +1,129 @@
+// The choice numbering pass, run once a panel text is parsed: groups the
+// panel's choices (group 1: the single choices and the lone multiple
+// choices; 2, 3, ...: each run of multiple choices sharing a selection
+// word), writes their numbers into the prefixes MKPANEL left in front of
+// their texts, gives every member the width of the widest choice and, in
+// the MFI presentation, adds the selection entry field after each group.
+#include <cassert>
+#include <cstring>
+
+#include "panel/parse.h"
+#include "startup/startup.h"
+
+enum { MAXGROUPS = 10 }; // entries 1 .. 9 are used
+
+struct GROUP {
+    s16 count;
+    FLD *first;
+    FLD *last;
+};
+
+static void addto(GROUP *g, FLD *f) {
+    if (g->first == nullptr)
+        g->first = f;
+    g->last = f;
+    g->count++;
+}
+
+// A multiple choice that the next field continues with the same word.
+static bool runstart(const FLD *f) {
+    return f->type == 7 && f->next != nullptr && f->next->type == 7 &&
+           f->next->link == f->link;
+}
+
+// Characters a member loses from its 6-character prefix.
+static int cutfor(s16 type, s16 count) {
+    if (type == 7)
+        return 5;
+    if (modeFlags & MF_MFI)
+        return count < 10 ? 1 : 0;
+    return count < 10 ? 2 : 5;
+}
+
+static void number(FLD *f, s16 k, s16 count) {
+    assert(std::strlen(f->text) >= 6);
+    int cut = cutfor(f->type, count);
+    const bool shown = f->type != 7 && ((modeFlags & MF_MFI) || count < 10);
+    if (shown) {
+        f->text[2] = k >= 10 ? (char)('0' + (k / 10) % 10) : ' ';
+        f->text[3] = (char)('0' + k % 10);
+    }
+    std::memmove(f->text, f->text + cut, std::strlen(f->text + cut) + 1);
+    if (shown && !(modeFlags & MF_MFI))
+        f->numberChar = (unsigned char)f->text[1];
+    if (f->mnemPos != 0)
+        f->mnemPos = (s16)(f->mnemPos - cut);
+}
+
+// The MFI presentation's entry field for typing a choice's number, placed
+// directly after the group's last member.
+static void selentry(const GROUP *g) {
+    FLD *last = g->last;
+    const char *text = last->type == 11 ? "1" : (g->count > 9 ? "  " : " ");
+    FLD *e = MKDMFLD(3, text);
+    e->fieldNo = FN_SELENTRY;
+    e->width = g->count > 9 ? 3 : 2;
+    if (e->prev == last)
+        return;
+    e->prev->next = nullptr; // off the tail, in after the member
+    e->next = last->next;
+    e->prev = last;
+    last->next->prev = e;
+    last->next = e;
+}
+
+void NUMCHOIC(s16 widest) {
+    DMF *dmf = currentWindow->dmfStack;
+    GROUP groups[MAXGROUPS] = {};
+    int used = 1;
+
+    for (FLD *f = dmf->fields; f != nullptr; f = f->next) {
+        if (f->type == 5 && f->aux == nullptr)
+            f->width = widest;
+        if (f->type == 7 && runstart(f) && used + 1 < MAXGROUPS) {
+            GROUP *g = &groups[++used];
+            s16 *word = f->link;
+            for (;;) {
+                f->type = 11;
+                if (modeFlags & MF_MFI)
+                    f->flags |= FF_GROUPHEAD;
+                addto(g, f);
+                if (f->next == nullptr || f->next->type != 7 || f->next->link != word)
+                    break;
+                f = f->next;
+            }
+        } else if (f->type == 4 || f->type == 7) {
+            addto(&groups[1], f);
+        }
+    }
+    if (groups[1].first != nullptr) {
+        if (modeFlags & MF_MFI)
+            groups[1].first->flags |= FF_GROUPHEAD;
+        widest = (s16)(widest - cutfor(groups[1].first->type, groups[1].count));
+    }
+
+    // Members in text order; a run is a stretch of type 11 fields with one
+    // selection word, numbered in the order the runs were found.
+    s16 k1 = 0, kRun = 0;
+    int run = 1;
+    for (FLD *f = dmf->fields; f != nullptr; f = f->next) {
+        if (f->type == 4 || f->type == 7) {
+            number(f, ++k1, groups[1].count);
+        } else if (f->type == 11) {
+            if (f->prev == nullptr || f->prev->type != 11 || f->prev->link != f->link) {
+                run++;
+                kRun = 0;
+            }
+            number(f, ++kRun, groups[run].count);
+        } else {
+            continue;
+        }
+        f->width = widest;
+    }
+
+    if (modeFlags & MF_MFI)
+        for (int i = 1; i <= used; i++)
+            if (groups[i].last != nullptr &&
+                (groups[i].last->type == 4 || groups[i].last->type == 11))
+                selentry(&groups[i]);
+}

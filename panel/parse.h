@@ -1,0 +1,57 @@
+// Helpers shared by the panel parser and its section builders (private to
+// panel/).
+#pragma once
+
+#include "panel/panel.h"
+
+// Reports a panel error through MKPANERR and returns null. The line
+// counter is kept at the faulty line even when the error editor parses its
+// own panel meanwhile. After the call the faulty panel is gone: callers
+// touch none of its records again.
+char *PANFAIL(s16 code);
+
+// Steps over a line feed at pos and counts the line.
+char *STEPLF(char *pos);
+
+// Steps over the character after an end word (counting it when it is a
+// line feed); stays on the end of the text.
+char *SKIPNEXT(char *pos);
+
+// Skips blanks and other white space except line feeds.
+char *SKIPBLNK(char *pos);
+
+// The choice numbering pass over the current window's top panel; widest is
+// the widest choice text met by the parser.
+void NUMCHOIC(s16 widest);
+
+// Gives a section's logical field its data block in place of the empty
+// text it was made with.
+void SETDATA(FLD *field, char *block);
+
+// Lines written in the panel text up to ":ENDTEXT" (":CONSTANTTEXT" and
+// ":TEXTEDIT"), into a block of limit elements of the given kind. Returns
+// the position after the section, or null on error (already reported);
+// *lines is the count of elements made.
+char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
+              int skipRest, int needEnd);
+
+// Size of an editor line element: the kind byte and 78 characters.
+enum { LINEW = 78, LINESZ = 79, EDITLINES = 100 };
+
+// Mark in a section array's selWord: the file of a ":FILEEDIT" area was not
+// held whole (too many or too long lines, or NUL bytes), so WRFILE must not
+// write the shortened copy over it. No other part reads the selWord of a
+// file edit area's section array.
+enum : s16 { SW_PARTIAL = 1 };
+
+// Panel error codes reported through MKPANERR (message ids in PANERRID).
+enum : s16 {
+    PE_OPENERR = 5, PE_BADTAG = 6, PE_NOPROMPT = 7, PE_NOLBRACK = 8,
+    PE_NOFLD = 9, PE_NOFLDDAT = 10, PE_NORBRACK = 11, PE_NOFLDNUM = 12,
+    PE_BADKEYNM = 15,
+};
+
+// The array over a block of line elements, and a section field given that
+// block as its data.
+ARR *LINEARR(char *block, int lines);
+void LINEFLD(FLD *field, char *block, int lines);

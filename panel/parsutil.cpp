@@ -1,0 +1,42 @@
+// Small helpers of the panel parser and its section builders: the error
+// report that keeps the faulty line, line stepping, and handing a section
+// field its data block.
+#include "panel/parse.h"
+#include "startup/startup.h"
+
+char *PANFAIL(s16 code) {
+    // The error editor parses a panel of its own inside MKPANERR, which
+    // starts the counter afresh; the caller's failure is on this line.
+    u16 line = lineCounter;
+    MKPANERR(code);
+    lineCounter = line;
+    return nullptr;
+}
+
+char *STEPLF(char *pos) {
+    if (*pos == '\n') {
+        pos++;
+        lineCounter++;
+    }
+    return pos;
+}
+
+char *SKIPNEXT(char *pos) {
+    if (*pos == '\0')
+        return pos;
+    if (*pos == '\n')
+        lineCounter++;
+    return pos + 1;
+}
+
+char *SKIPBLNK(char *pos) {
+    while (*pos == ' ' || *pos == '\t' || *pos == '\v' || *pos == '\f' || *pos == '\r')
+        pos++;
+    return pos;
+}
+
+void SETDATA(FLD *field, char *block) {
+    if (field->text != nullptr)
+        SYSFREE(field->text, RN_MKPANEL, 9);
+    field->text = block;
+}

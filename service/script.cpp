@@ -302,12 +302,15 @@ static bool command(char *text) {
     if (is("wheel")) {
         // wheel up|down ROW COL: one notch at that place.
         u8 type = 0;
-        if (strncmp(rest, "up", 2) == 0 && blank(rest[2]))
+        const char *at = rest;
+        if (strncmp(rest, "up", 2) == 0 && blank(rest[2])) {
             type = EVT_WHEELUP;
-        else if (strncmp(rest, "down", 4) == 0 && blank(rest[4]))
+            at = skip_blanks(rest + 2);
+        } else if (strncmp(rest, "down", 4) == 0 && blank(rest[4])) {
             type = EVT_WHEELDOWN;
-        const char *at = skip_blanks(rest + (type == EVT_WHEELUP ? 2 : 4));
-        if (!type || !position((char *)at, &ev))
+            at = skip_blanks(rest + 4);
+        }
+        if (!type || !position(at, &ev))
             bad_line("expected wheel up|down ROW COL", rest);
         queue(&ev, type, 0);
         return true;

@@ -141,6 +141,8 @@ u16 DIALMGR(const u16 *exitKeys) {
         if (eventFlags & (EV_MOVED | EV_PRESS | EV_RELEASE | EV_DOUBLE))
             DMMOUSE();
         DMCURWIN();
+        if (eventFlags & (EV_WHEELUP | EV_WHEELDOWN))
+            DMWHEEL();
 
         if (activeWindow && (eventFlags & EV_KEY)) {
             DMPREP(&cycle);

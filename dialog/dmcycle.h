@@ -38,6 +38,8 @@ void DMGROUPS(ARR *moved);
 // Scrolls the field's array up to `times` steps and draws it once;
 // returns the steps it moved.
 s16 DMSCROLL(char direction, FLD *field, s32 times);
+// One notch of the pointer's wheel.
+void DMWHEEL(void);
 
 // Offsets into array data run up to 64 KB: they are unsigned.
 inline u16 DMTOPOFF(const ARR *a) { return (u16)a->topOffset; }

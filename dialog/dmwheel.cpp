@@ -1,0 +1,38 @@
+// The pointer's wheel: each notch scrolls the list or array under the
+// pointer by three rows, the way the scroll bar's arrows do, with its
+// heading and row-number arrays along; the cursor's field then shows what
+// scrolled into it.
+#include "dialog/dmcycle.h"
+#include "layout/layout.h"
+
+enum { ROWS_PER_NOTCH = 3 };
+
+// The field under the pointer when it shows an array: one of its cells or
+// a part of its scroll bar.
+static FLD *wheelField(WINDOW *w) {
+    if (pointerWindow != w || !QVIEWPRT(w, pointerRow, pointerCol))
+        return nullptr;
+    DMCURWIN();
+    FLD *f = QFIELD(pointerRow, pointerCol);
+    return f && f->aux ? f : nullptr;
+}
+
+void DMWHEEL(void) {
+    WINDOW *w = activeWindow;
+    if (!w)
+        return;
+    FLD *f = wheelField(w);
+    if (!f)
+        return;
+    ARR *a = f->aux;
+    svc.HIDEPTR();
+    s16 moved = DMSCROLL((eventFlags & EV_WHEELUP) ? 'u' : 'd', f, ROWS_PER_NOTCH);
+    if (moved && (a->colGroup != 0 || a->rowGroup != 0))
+        DMGROUPS(a);
+    svc.SHOWPTR();
+    if (moved) {
+        DMCURWIN();
+        targetField = QFIELD(w->cursorRow, w->cursorCol);
+        redrawFields = 1;
+    }
+}

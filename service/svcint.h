@@ -213,9 +213,10 @@ void TERMPRINT(const char *text);
 void TERMSUSPEND(void);     // the normal screen, the terminal in its usual mode
 void TERMRESUME(void);      // raw mode again; the next refresh repaints all
 int TERMGETKEY(void);       // one key, raw (DOSGETCH)
+struct termios;
 // Signals: restore sequence and terminal mode for fatal signals, and the
 // resize flag (service/term_signal.cpp).
-void TERMSIGNALS(int fd, const char *restore);
+void TERMSIGNALS(int fd, const char *restore, const struct termios *mode);
 void TERMSIGACTIVE(bool on);
 bool TERMRESIZED(void);
 // Terminal size changed: size the screen anew and repaint.

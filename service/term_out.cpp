@@ -7,6 +7,7 @@
 #include <cstring>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 // ncurses has a WINDOW type of its own.
@@ -88,6 +89,10 @@ bool TERMOPEN(int infd, int outfd) {
         if (!t.in || !t.out)
             return false;
     }
+    // newterm already changes the terminal's mode: keep the one to give back.
+    struct termios shellMode;
+    if (tcgetattr(infd, &shellMode) != 0)
+        return false;
     SCREEN *scr = newterm(nullptr, t.out, t.in);
     if (!scr)
         return false;
@@ -99,7 +104,7 @@ bool TERMOPEN(int infd, int outfd) {
     snprintf(restore, sizeof restore, "\033[?1006l\033[?1002l\033[?1000l%s%s%s%s",
              cap("Se") ? cap("Se") : "", cap("sgr0") ? cap("sgr0") : "",
              cap("cnorm") ? cap("cnorm") : "", cap("rmcup") ? cap("rmcup") : "");
-    TERMSIGNALS(infd, restore);
+    TERMSIGNALS(infd, restore, &shellMode);
 
     raw();
     noecho();

@@ -34,9 +34,9 @@ static void on_resize(int) {
     resized = 1;
 }
 
-void TERMSIGNALS(int fd, const char *restore) {
+void TERMSIGNALS(int fd, const char *restore, const struct termios *mode) {
     ttyFd = fd;
-    tcgetattr(fd, &savedMode);
+    savedMode = *mode;
     restoreLen = strlen(restore);
     if (restoreLen >= sizeof restoreSeq)
         restoreLen = sizeof restoreSeq - 1;

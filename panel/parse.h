@@ -38,11 +38,12 @@ char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
 // Size of an editor line element: the kind byte and 78 characters.
 enum { LINEW = 78, LINESZ = 79, EDITLINES = 100 };
 
-// Mark in a section array's selWord: the file of a ":FILEEDIT" area was not
-// held whole (too many or too long lines, or NUL bytes), so WRFILE must not
-// write the shortened copy over it. No other part reads the selWord of a
-// file edit area's section array.
-enum : s16 { SW_PARTIAL = 1 };
+// Marks in a section array's selWord, for WRFILE: SW_PARTIAL, the file of
+// a ":FILEEDIT" area was not held whole (too many or too long lines, or NUL
+// bytes), so the shortened copy must not be written over it; SW_CRLF, the
+// file's lines end in CR LF, and its saved lines are to end so again. No
+// other part reads the selWord of a file edit area's section array.
+enum : s16 { SW_PARTIAL = 1, SW_CRLF = 2 };
 
 // Panel error codes reported through MKPANERR (message ids in PANERRID).
 enum : s16 {

@@ -1,7 +1,8 @@
 // WRFILE: saves an editor area of the active window to a text file (the
 // ":FILESAVE" action). The lines go to a new file in the same folder that
-// replaces the old one only once every write has succeeded, and an area
-// whose file was not held whole is never written over that file.
+// replaces the old one only once every write has succeeded, an area whose
+// file was not held whole is never written over that file, and a file read
+// with CR LF line ends is written with them again.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,15 +14,15 @@
 #include "startup/startup.h"
 
 // The logical field whose data the display cells show tells whether its
-// file was read whole.
-static bool heldwhole(const ARR *shown) {
+// file was read whole and how its lines ended (SW_* marks).
+static s16 filemarks(const ARR *shown) {
     if (activeWindow->dmfStack == nullptr)
-        return true;
+        return 0;
     for (const FLD *f = activeWindow->dmfStack->fields; f != nullptr; f = f->next)
         if (f->type == 0 && f->aux != nullptr && f->ext == nullptr &&
             f->text == shown->data && f->aux->stride == LINESZ)
-            return f->aux->selWord != SW_PARTIAL;
-    return true;
+            return f->aux->selWord;
+    return 0;
 }
 
 static size_t linelen(const char *text, size_t most) {
@@ -45,8 +46,13 @@ s16 WRFILE(s16 number, const char *name) {
     if (cell == nullptr)
         return -1;
     const ARR *a = cell->aux;
-    if (a->data == nullptr || a->stride < 2 || !heldwhole(a))
+    if (a->data == nullptr || a->stride < 2)
         return -1;
+    const s16 marks = filemarks(a);
+    if (marks & SW_PARTIAL)
+        return -1;
+    const char *eol = (marks & SW_CRLF) ? "\r\n" : "\n";
+    const size_t eolLen = std::strlen(eol);
 
     int total = a->rows + a->extraRows;
     if (total > EDITLINES)
@@ -84,7 +90,7 @@ s16 WRFILE(s16 number, const char *name) {
     for (int k = 0; k < upto && ok; k++) {
         const char *t = a->data + (size_t)a->stride * (size_t)k + 1;
         size_t len = linelen(t, most);
-        if (std::fwrite(t, 1, len, out) != len || std::fputc('\n', out) == EOF)
+        if (std::fwrite(t, 1, len, out) != len || std::fwrite(eol, 1, eolLen, out) != eolLen)
             ok = false;
     }
     if (std::ferror(out))

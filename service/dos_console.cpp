@@ -1,6 +1,7 @@
 // Console output and the key read without echo. While the terminal backend
 // holds the screen, console text goes to the terminal backend, which keeps
-// it readable without garbling the windows and writes it out again at exit.
+// it readable without garbling the windows and writes it out again at exit
+// or when the terminal is given back for the key.
 #include <cstdarg>
 
 #include "service/dos.h"
@@ -20,8 +21,14 @@ void DOSPRINT(const char *format, ...) {
 }
 
 int DOSGETCH(void) {
-    if (svcState.backend == BK_TERMINAL)
+    if (svcState.backend == BK_TERMINAL) {
+        // The terminal is given back first: the key is read on the normal
+        // screen, below the console text that asks for it. The next event
+        // takes the screen again.
+        TERMSUSPEND();
+        TERMCONSOLEOUT();
         return TERMGETKEY();
+    }
     fflush(stdout);
     if (svcState.backend != BK_HEADLESS)
         return -1;

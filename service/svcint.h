@@ -210,9 +210,12 @@ void TERMREFRESH(void);     // model to terminal: changed cells and the cursor
 bool TERMNEXT(SVCEV *ev, bool orNone);
 void TERMBEEP(void);
 void TERMPRINT(const char *text);
+// Writes the console text kept so far to the terminal given back for it
+// (after TERMSUSPEND), and forgets it so that the end does not repeat it.
+void TERMCONSOLEOUT(void);
 void TERMSUSPEND(void);     // the normal screen, the terminal in its usual mode
 void TERMRESUME(void);      // raw mode again; the next refresh repaints all
-int TERMGETKEY(void);       // one key, raw (DOSGETCH)
+int TERMGETKEY(void);       // one key without echo (DOSGETCH)
 struct termios;
 // Signals: restore sequence and terminal mode for fatal signals, and the
 // resize flag (service/term_signal.cpp).

@@ -181,6 +181,9 @@ static bool pointer(const KDMOUSE &m, SVCEV *ev) {
 
 bool TERMNEXT(SVCEV *ev, bool) {
     TERMSTATE &t = svcState.term;
+    // Given back for a key without echo: events need the screen again.
+    if (t.suspended)
+        TERMRESUME();
     for (;;) {
         if (TERMRESIZED())
             TERMRESIZE();

@@ -96,8 +96,21 @@ bool TERMOPEN(int infd, int outfd) {
     SCREEN *scr = newterm(nullptr, t.out, t.in);
     if (!scr)
         return false;
-    t.scr = (struct screen *)scr;
     set_term(scr);
+    // Without cursor addressing (a "dumb" terminal) the screen cannot be
+    // shown at all: refuse the terminal rather than garble it.
+    if (!cap("cup")) {
+        endwin();
+        delscreen(scr);
+        tcsetattr(infd, TCSANOW, &shellMode);
+        if (t.in != stdin)
+            fclose(t.in);
+        if (t.out != stdout)
+            fclose(t.out);
+        t.in = t.out = nullptr;
+        return false;
+    }
+    t.scr = (struct screen *)scr;
 
     // What a fatal signal sends to give the terminal back.
     char restore[512];
@@ -523,4 +536,16 @@ void TERMPRINT(const char *text) {
     for (int i = 0; i < found; i++)
         memcpy(t.overlayLines[found - 1 - i], starts[i], lens[i]);
     t.overlay = (u8)found;
+}
+
+void TERMCONSOLEOUT(void) {
+    TERMSTATE &t = svcState.term;
+    FILE *out = t.out ? t.out : stdout;
+    if (t.consoleLen > 0) {
+        fwrite(t.consoleText, 1, t.consoleLen, out);
+        fflush(out);
+    }
+    t.consoleLen = 0;
+    t.pendingLen = 0;
+    t.overlay = 0;
 }

@@ -2,6 +2,7 @@
 // areas, file editor areas and spreadsheets, with their element blocks,
 // limits and errors.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -216,6 +217,12 @@ TEST_F(Arrays, FileEditorReadsItsFile) {
     std::remove("notes.txt");
     EXPECT_EQ(MKPANEL("T"), -1);
     EXPECT_EQ(panelErrCode, PE_OPENERR);
+    // a folder of that name is no file to edit either
+    ASSERT_EQ(mkdir("NOTES.TXT", 0755), 0);
+    panelErrCode = 0;
+    EXPECT_EQ(MKPANEL("T"), -1);
+    EXPECT_EQ(panelErrCode, PE_OPENERR);
+    rmdir("NOTES.TXT");
 }
 
 TEST_F(Arrays, SpreadsheetCellsAndSharedLabels) {

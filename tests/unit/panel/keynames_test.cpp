@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "panel/panel.h"
 
@@ -18,6 +21,61 @@ TEST(Keynames, TableHoldsItsNamesInOrder) {
     for (int i = 0; i < n; i++)
         for (int j = i + 1; j < n; j++)
             EXPECT_STRNE(KEYNAMES[i].name, KEYNAMES[j].name);
+}
+
+// The whole table, derived from how its groups are made: names and codes
+// in order, the runs of function keys stepping by 0x100.
+TEST(Keynames, EveryEntryInItsPlace) {
+    std::vector<std::pair<std::string, u16>> want = {
+        {"Mouse", 0x0000}, {"Enter", 0x000D}, {"Alt+Enter", 0xA600}, {"Esc", 0x001B},
+        {"Ctrl+Esc", 0x1A00}, {"Alt+Esc", 0x1B00}, {"Shift+Esc", 0x1C00}, {"Quit", 0x001B},
+        {"\x18", 0x4800}, {"\x19", 0x5000}, {"\x1B", 0x4B00}, {"\x1A", 0x4D00},
+        {"Ctrl+\x1B", 0x7300}, {"Ctrl+\x1A", 0x7400},
+        {"Home", 0x4700}, {"End", 0x4F00}, {"PgUp", 0x4900}, {"PgDn", 0x5100},
+        {"Ctrl+Home", 0x7700}, {"Ctrl+End", 0x7500}, {"Ctrl+PgUp", 0x8400},
+        {"Ctrl+PgDn", 0x7600}, {"Alt+Home", 0x9700}, {"Alt+End", 0x9F00},
+        {"Alt+PgUp", 0x9900}, {"Alt+PgDn", 0xA100},
+        {"Ins", 0x5200}, {"Del", 0x5300}, {"Ctrl+Ins", 0x9200}, {"Ctrl+Del", 0x9300},
+        {"Alt+Ins", 0xA200}, {"Alt+Del", 0xA300},
+        {"Tab", 0x0009}, {"Shift+Tab", 0x0F00}, {"Ctrl+Tab", 0x9400}, {"Alt+Tab", 0xA500},
+    };
+    auto run = [&](const char *prefix, int from, int to, u16 first) {
+        for (int n = from; n <= to; n++)
+            want.push_back({prefix + std::to_string(n), (u16)(first + (n - from) * 0x100)});
+    };
+    run("F", 1, 10, 0x3B00);
+    want.push_back({"F11", 0x8500});
+    want.push_back({"F12", 0x8600});
+    run("F", 13, 22, 0x5400);
+    want.push_back({"F23", 0x8700});
+    want.push_back({"F24", 0x8800});
+    run("Ctrl+F", 1, 10, 0x5E00);
+    want.push_back({"Ctrl+F11", 0x8900});
+    want.push_back({"Ctrl+F12", 0x8A00});
+    run("Alt+F", 1, 10, 0x6800);
+    want.push_back({"Alt+F11", 0x8B00});
+    want.push_back({"Alt+F12", 0x8C00});
+    for (int c = 0; c < 26; c++)
+        want.push_back({std::string("Ctrl+") + (char)('A' + c), (u16)(0x0101 + c)});
+    want.push_back({"Ctrl+PrtSc", 0x7200});
+    // the scan codes of the letters A to Z on a PC keyboard
+    const u8 scan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                         0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                         0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+    for (int c = 0; c < 26; c++)
+        want.push_back({std::string("Alt+") + (char)('A' + c), (u16)(scan[c] << 8)});
+    run("Alt+", 1, 9, 0x7800);
+    for (auto k : std::vector<std::pair<std::string, u16>>{
+             {"Alt+0", 0x8100}, {"Alt+,", 0x3300}, {"Alt+.", 0x3400}, {"Alt+;", 0x2900},
+             {"Alt+-", 0x8200}, {"Alt+=", 0x8300}, {"Alt+/", 0x3500}})
+        want.push_back(k);
+
+    ASSERT_EQ(want.size(), (size_t)KEYNAMES_COUNT);
+    for (size_t i = 0; i < want.size(); i++) {
+        EXPECT_STREQ(KEYNAMES[i].name, want[i].first.c_str()) << i;
+        EXPECT_EQ(KEYNAMES[i].code, want[i].second) << want[i].first;
+    }
+    EXPECT_EQ(KEYNAMES[KEYNAMES_COUNT].name, nullptr);
 }
 
 TEST(Keynames, LookupsAreExact) {

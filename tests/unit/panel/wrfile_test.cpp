@@ -1,6 +1,6 @@
 // WRFILE: an editor area saved back to its file through a new file that
 // replaces the old one only when all went well, the refused save of a file
-// that was not held whole, trailing blank lines, failures.
+// that was not held whole, DOS line ends, trailing blank lines, failures.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -69,6 +69,28 @@ TEST_F(Wrfile, SavesTheLinesUpToTheLastWithText) {
     std::memset(line(1), 'z', 78); // a full line has no NUL of its own
     EXPECT_EQ(WRFILE(3, "NOTES.TXT"), 0);
     EXPECT_EQ(read("notes.txt"), "FIRST\n" + std::string(78, 'z') + "\n   \nfourth\n");
+}
+
+TEST_F(Wrfile, AFileWithDosLineEndsIsReadAndSavedWithThem) {
+    open("one\r\ntwo\r\n\r\nfour\r\n");
+    EXPECT_STREQ(line(0), "one"); // no carriage return shown at the end
+    EXPECT_STREQ(line(2), "");
+    EXPECT_EQ(edit->aux->extraRows, 4);
+    std::memcpy(line(1), "TWO", 3);
+    EXPECT_EQ(WRFILE(3, "NOTES.TXT"), 0);
+    EXPECT_EQ(read("notes.txt"), "one\r\nTWO\r\n\r\nfour\r\n");
+
+    // a carriage return inside a line is text; plain line ends stay plain
+    open("a\rb\nc\n");
+    EXPECT_STREQ(line(0), "a\rb");
+    EXPECT_EQ(WRFILE(3, "NOTES.TXT"), 0);
+    EXPECT_EQ(read("notes.txt"), "a\rb\nc\n");
+
+    // a full line of 78 characters before CR LF still fits its element
+    open(std::string(78, 'w') + "\r\nx\r\n");
+    EXPECT_EQ(edit->aux->extraRows, 2);
+    EXPECT_EQ(WRFILE(3, "NOTES.TXT"), 0);
+    EXPECT_EQ(read("notes.txt"), std::string(78, 'w') + "\r\nx\r\n");
 }
 
 TEST_F(Wrfile, KeepsTheModeOfTheFileItReplaces) {

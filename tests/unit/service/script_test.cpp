@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/panel.h"
 #include "service/testing.h"
 
 namespace {
@@ -64,6 +65,20 @@ TEST(Script, KeyNames) {
     };
     for (const Case &k : cases)
         EXPECT_EQ(key_of(k.name), k.code) << k.name;
+}
+
+// Scripts name keys as the key-name table of the panel language does, so
+// that a rule's key can be written into a script as it stands.
+TEST(Script, EveryNameOfTheKeyNameTableIsAScriptKey) {
+    std::string script;
+    int n = 0;
+    for (const KEYNAME *k = KEYNAMES; k->name != nullptr; k++, n++)
+        script += std::string("key ") + k->name + "\n";
+    std::vector<Ev> e = events(script.c_str(), n);
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(e[i].flags, EV_KEY) << KEYNAMES[i].name;
+        EXPECT_EQ(e[i].key, KEYNAMES[i].code) << KEYNAMES[i].name;
+    }
 }
 
 TEST(Script, TypeGivesOneKeyPerCharacterAfterTheFirstBlank) {

@@ -10,6 +10,7 @@
 #include <pty.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "service/dos.h"
@@ -190,6 +191,31 @@ TEST_F(Term, ConsoleTextShowsUntilTheNextKeyAndAgainAtTheEnd) {
               "Error 16 1 0 0 (null)\n\n Hit the keyboard to continue.");
 }
 
+TEST_F(Term, TheKeyWithoutEchoIsReadOnTheTerminalGivenBack) {
+    TERMREFRESH();
+    drain();
+    DOSPRINT("Error %u %u %u %u %s\n", 16, 1, 0, 0, "(null)");
+    DOSPRINT("\n Hit the keyboard to continue.");
+    type("k");
+    EXPECT_EQ(DOSGETCH(), 'k');
+    std::string s = drain();
+    size_t normal = s.find("\x1b[?1049l"); // the program's screen is left
+    size_t report = s.find("Error 16 1 0 0 (null)");
+    ASSERT_NE(normal, std::string::npos);
+    ASSERT_NE(report, std::string::npos);
+    EXPECT_LT(normal, report);
+    EXPECT_NE(s.find("Hit the keyboard to continue.", report), std::string::npos);
+    struct termios now;
+    ASSERT_EQ(tcgetattr(slave, &now), 0);
+    EXPECT_TRUE(now.c_lflag & ICANON); // the usual mode, as before the program
+    EXPECT_TRUE(now.c_lflag & ECHO);
+    EXPECT_EQ(svcState.term.consoleLen, 0u); // the end does not repeat it
+    // the next event takes the screen again
+    type("x");
+    EXPECT_EQ(next().keyCode, 'x');
+    EXPECT_EQ(svcState.term.suspended, 0);
+}
+
 TEST_F(Term, ClosingGivesTheTerminalBack) {
     TERMREFRESH();
     drain();
@@ -200,6 +226,27 @@ TEST_F(Term, ClosingGivesTheTerminalBack) {
     EXPECT_NE(s.find("\x1b[?1049l"), std::string::npos); // the normal screen
     TERMCLOSE(); // twice is harmless
     svcState.backend = BK_HEADLESS;
+}
+
+// A terminal that cannot place the cursor is refused, and left in the
+// mode it had.
+TEST(TermRefused, ATerminalWithoutCursorAddressingIsNotSetUp) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    int master = -1, slave = -1;
+    struct winsize ws = {25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+    struct termios before, after;
+    ASSERT_EQ(tcgetattr(slave, &before), 0);
+    ASSERT_EQ(SVCTESTBIND(&t, "", 0), 0);
+    setenv("TERM", "dumb", 1);
+    EXPECT_FALSE(TERMOPEN(slave, slave));
+    setenv("TERM", "xterm-256color", 1);
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(svcState.term.scr, nullptr);
+    SVCTESTBIND(&t, "", 0);
+    close(master);
+    close(slave);
 }
 
 } // namespace

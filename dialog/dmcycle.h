@@ -30,6 +30,9 @@ void DMCLOSE(DMCYCLE *cycle);
 // Removes the active pull-down. Pointers of the dialog state into it are
 // cleared, since its fields go with it.
 void DMUNPULL(void);
+// Deselects the single choices of the active pull-down (closed without a
+// choice: cancelled, or left for another window).
+void DMUNCHOOSE(void);
 
 // Brings the arrays that share a scroll group with `moved` to its left
 // column and top row (table headings follow the body).

@@ -71,6 +71,31 @@ static void advance(DMKEY *k) {
     }
 }
 
+// A right-aligned field fills from its right end: with the cursor on the
+// last character of the text, a typed character joins the text there and
+// the text moves one place left (while its first place is free), and
+// Backspace takes that last character, the text moving one place right.
+// Otherwise the field could only ever hold the one character typed last.
+static bool rightEnd(DMKEY *k, char *p, char **base, s16 *room) {
+    FLD *f = k->field;
+    if (!(f->flags & FF_RIGHT) || f->height > 1)
+        return false;
+    *base = FLDTEXT(f, room);
+    return *base != nullptr && *room > 1 && p == *base + *room - 1 && !emptyAt(*p);
+}
+
+bool DMRIGHTBS(DMKEY *k) {
+    WINDOW *w = activeWindow;
+    char *p = FLDCHAR(k->field, w->cursorRow, w->cursorCol, nullptr), *base;
+    s16 room;
+    if (p == nullptr || !rightEnd(k, p, &base, &room))
+        return false;
+    std::memmove(base + 1, base, (size_t)(room - 1));
+    base[0] = ' ';
+    DRWFIELD(w, k->field);
+    return true;
+}
+
 u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
     WINDOW *w = activeWindow;
     FLD *f = k->field;
@@ -111,6 +136,14 @@ u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
     } else if (erase) {
         std::memset(p, ' ', n + 1);
     } else {
+        char *base;
+        s16 room;
+        if (rightEnd(k, p, &base, &room) && emptyAt(base[0])) {
+            std::memmove(base, base + 1, (size_t)(room - 1));
+            base[room - 1] = (char)key;
+            DRWFIELD(w, f);
+            return key;
+        }
         if (svc.GETSHIFT() & 0x80) {
             bool room = emptyAt(p[n]) || std::memchr(p, 0, n) != nullptr;
             if (!room) {

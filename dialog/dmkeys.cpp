@@ -49,7 +49,7 @@ static void up(DMKEY *k) {
     }
     if (!GOTOFLD('u', f) && f->aux && f->aux->extraRows != 0 &&
         f->aux->topRow != 0) {
-        DOSCROLL('u', f);
+        DMSCROLL('u', f, 1);
         targetField = f;
     }
 }
@@ -62,7 +62,7 @@ static void down(DMKEY *k) {
         return;
     }
     if (!GOTOFLD('d', f) && f->aux && f->aux->topRow < f->aux->extraRows) {
-        DOSCROLL('d', f);
+        DMSCROLL('d', f, 1);
         targetField = f;
     }
 }
@@ -187,6 +187,8 @@ static u16 backspace(DMKEY *k, u16 key) {
         GOTOFLD('l', f);
         return key;
     }
+    if (DMRIGHTBS(k))
+        return key;
     if (w->cursorCol <= k->firstCol + 1 && f->scrollOffset > 0) {
         s16 m = f->width / 3;
         if (m < 1)

@@ -17,6 +17,9 @@ struct DMKEY {
 u16 DMEDIT(DMKEY *k, u16 key, bool remove);
 // The characters after the cursor up to the end of the field's text.
 s16 DMROOM(DMKEY *k);
+// Backspace on the last character of a right-aligned field: true when it
+// was taken (dialog/dmedit.cpp).
+bool DMRIGHTBS(DMKEY *k);
 // Tab and Backtab (dialog/dmtab.cpp).
 void DMTAB(DMKEY *k, bool forward);
 // PgUp, PgDn, Ctrl+Home, Ctrl+End, and scrolling without a current field

@@ -108,11 +108,15 @@ static void onPress(s16 t, s16 n) {
         WINDOW *to = pointerWindow;
         // A pull-down left open under another window would never close.
         if ((activeWindow->winFlags & WF_PULLDOWN) && to != activeWindow) {
-            if (QFLDTYPE(currentField) == 4)
-                FLDDESEL(currentField);
+            DMUNCHOOSE();
             DMUNPULL();
         }
         activeWindow = svc.SELWIN(to);
+        // The window brought to the top is now the newest top-level one:
+        // what opens from it next (pull-downs, messages) belongs to it.
+        if (activeWindow != nullptr)
+            topWindow = activeWindow->owner != nullptr ? activeWindow->owner
+                                                       : activeWindow;
         DMCURWIN();
         currentField = nullptr;
         targetField = nullptr;

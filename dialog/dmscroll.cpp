@@ -1,6 +1,7 @@
 // Scrolling an array by several rows or columns at once. The same as
 // DOSCROLL repeated until it stops, but the array is drawn once: the rows
-// in between would only be drawn to be drawn over.
+// in between would only be drawn to be drawn over. Arrays of its scroll
+// groups come along.
 #include "dialog/dmcycle.h"
 #include "layout/layout.h"
 
@@ -23,5 +24,8 @@ s16 DMSCROLL(char direction, FLD *field, s32 times) {
     else
         a->topRow = (s16)to;
     DOSCROLL('n', field);
+    // The headings of a table follow its body, as they do a step at a time.
+    if (a->colGroup != 0 || a->rowGroup != 0)
+        DMGROUPS(a);
     return (s16)(to > at ? to - at : at - to);
 }

@@ -69,9 +69,17 @@ static void fillBarTable(FLD *target) {
         barChoiceTable[n] = BARCHOICE{0, 0, nullptr};
 }
 
-static void deselectSingle(void) {
-    if (QFLDTYPE(currentField) == 4)
-        FLDDESEL(currentField);
+// A pull-down closed without a choice leaves none of its single choices
+// selected (the cursor need not be on one: after a new layout it stands
+// on the bar).
+void DMUNCHOOSE(void) {
+    WINDOW *pd = activeWindow;
+    if (pd == nullptr || !(pd->winFlags & WF_PULLDOWN))
+        return;
+    for (VPB *vp = pd->viewports; vp; vp = vp->next)
+        for (FLD *f = vp->fields; f; f = f->next)
+            if (QFLDTYPE(f) == 4 && QFLDSEL(f))
+                FLDDESEL(f);
 }
 
 // In insert mode the cursor enters an entry field behind its text.
@@ -157,12 +165,18 @@ void DMTARGET(DMCYCLE *c) {
         if (activeWindow->winFlags & WF_PULLDOWN) {
             bool inside = FINDFLD(activeWindow, t->fieldNo) != nullptr;
             if (!inside || (keyCode != 0 && DMMNEM(keyCode, t))) {
-                deselectSingle();
+                DMUNCHOOSE();
                 DMUNPULL();
             }
         }
         t = targetField;
-        if (t && QFLDTYPE(t) == 8 &&
+        if (t && QFLDTYPE(t) == 8 && t->fieldNo == FN_HELP && keyCode == K_ENTER &&
+            !(activeWindow->winFlags & WF_PULLDOWN)) {
+            // The bar's "F1=Help" choice has no pull-down: choosing it is
+            // asking for help, as F1 is.
+            keyCode = K_F1;
+            targetField = nullptr;
+        } else if (t && QFLDTYPE(t) == 8 &&
             (keyCode == K_ENTER || (keyCode != 0 && DMMNEM(keyCode, t)))) {
             if (!(activeWindow->winFlags & WF_PULLDOWN)) {
                 if (modeFlags & MF_MFI)
@@ -172,8 +186,8 @@ void DMTARGET(DMCYCLE *c) {
                 redrawWindow = 1;
                 if (!c->defaultNo)
                     keyCode = 0;
-            } else {
-                deselectSingle();
+            } else if (QFLDTYPE(currentField) == 4) {
+                FLDDESEL(currentField);
             }
         }
     }
@@ -191,10 +205,12 @@ void DMCLOSE(DMCYCLE *c) {
         !DMISEXIT(c, keyCode))
         return;
     bool cancel = keyCode == K_ESC || keyCode == K_F12;
-    if (cancel) {
-        deselectSingle();
+    // A window operation (key 1) closes the pull-down without a choice too:
+    // the choice under its cursor must not stay selected for the rules.
+    if (cancel || keyCode == 0x0001)
+        DMUNCHOOSE();
+    if (cancel)
         keyCode = 0;
-    }
     bool fromLine = QFLDTYPE(currentField) == 1;
     DMUNPULL();
     w = activeWindow;

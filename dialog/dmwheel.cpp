@@ -24,11 +24,9 @@ void DMWHEEL(void) {
     FLD *f = wheelField(w);
     if (!f)
         return;
-    ARR *a = f->aux;
     svc.HIDEPTR();
+    // (DMSCROLL brings the heading and row-number arrays along.)
     s16 moved = DMSCROLL((eventFlags & EV_WHEELUP) ? 'u' : 'd', f, ROWS_PER_NOTCH);
-    if (moved && (a->colGroup != 0 || a->rowGroup != 0))
-        DMGROUPS(a);
     svc.SHOWPTR();
     if (moved) {
         DMCURWIN();

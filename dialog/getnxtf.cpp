@@ -42,10 +42,11 @@ FLD *GETNXTF(char direction, FLD *field) {
         FATALERR(RN_GETNXTF, ER_PARMS, (u8)direction, 0, "DIR");
     }
 
-    if (n < 0) {
+    // A negative number is an array's edge on an array cell. On any other
+    // field it is a field number above 32767 that its panel gave (numbers
+    // wrap to 16 bits): the field that carries it, not a broken array.
+    if (n < 0 && field->aux != nullptr) {
         ARR *a = field->aux;
-        if (!a)
-            FATALERR(RN_GETNXTF, ER_NULL, 0, 0, "aptr");
         s16 moved;
         do
             moved = DOSCROLL(direction, field);

@@ -83,6 +83,9 @@ void ly_bodyfields(BODY *b) {
             ly_text(b->vp, b->next, (s16)(indent + width), lead, 65, "");
             break;
         }
+        // A forms entry (kind 2) is an entry field of its own kind: it is
+        // placed and narrowed as one, or its prompt would stand alone.
+        case 2:
         case 3: {
             s16 row = b->next, col = (s16)(fieldCol + 1);
             s16 width = f->width, hidden = 0;
@@ -90,7 +93,7 @@ void ly_bodyfields(BODY *b) {
                 hidden = (s16)(width - room + 1);
                 width = (s16)(room - 1);
             }
-            FLD *d = ly_field(b->vp, f->text, row, col, 1, width, 3, f->link,
+            FLD *d = ly_field(b->vp, f->text, row, col, 1, width, f->type, f->link,
                               f->flags, f->fieldNo, f->rightNo, f->leftNo,
                               f->upNo, f->downNo, f->help);
             if (d != nullptr)

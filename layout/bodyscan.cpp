@@ -29,7 +29,7 @@ void ly_bodyscan(BODY *b) {
             if (f->width > b->widestPrompt)
                 b->widestPrompt = f->width;
             break;
-        case 3: case 4: case 23: case 1: case 7: case 5: case 11:
+        case 2: case 3: case 4: case 23: case 1: case 7: case 5: case 11:
             b->fieldCount++;
             if (f->width > b->widestField)
                 b->widestField = f->width;

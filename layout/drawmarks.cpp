@@ -17,6 +17,7 @@ static void entry(DRAW *d) {
     WINDOW *w = d->win;
     d->code = 3;
     d->source = d->k == 0 ? SRC_INDEXED : SRC_PLAIN;
+    const bool plainEntry = d->k == 2 || d->k == 3;
     if (d->k == 3 && (modeFlags & MF_MFI) &&
         (f->fieldNo == FN_SELENTRY || f->fieldNo == FN_PULLENTRY) && f->text != nullptr) {
         size_t len = 0;
@@ -35,7 +36,7 @@ static void entry(DRAW *d) {
             right = f->scrollOffset < f->hiddenChars ? '>' : ']';
         } else {
             d->underline = (s16)d->code;
-            if (d->k == 3 && f->hiddenChars == 0) {
+            if (plainEntry && f->hiddenChars == 0) {
                 left = right = ' ';
             } else {
                 left = f->scrollOffset != 0 ? GL_HIDLEFT : GL_ENTRY;
@@ -152,7 +153,7 @@ void ly_drawmarks(DRAW *d) {
     s16 e = QFLDNUM(d->f);
     d->source = SRC_PLAIN;
     switch (d->k) {
-    case 0: case 3:
+    case 0: case 2: case 3:
         entry(d);
         break;
     case 1:

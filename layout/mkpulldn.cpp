@@ -66,6 +66,14 @@ FLD *MKPULLDN(FLD *choice) {
             a = (s16)(nameLen + 3);
     }
     const bool mfi = (modeFlags & MF_MFI) != 0;
+    // The cancel item at the bottom shows its whole label: laid out like a
+    // choice it is as wide as the choices, else it starts in column 1.
+    if (keyAreaMode != 0 && (!several || mfi)) {
+        s16 len = (s16)std::strlen(cancelLabel);
+        s16 need = (bigGroup && !mfi) ? (s16)(len + 3 - a) : (s16)(len - 2 - a);
+        if (t < need)
+            t = need;
+    }
     s16 lines = bigGroup ? (s16)(1 + changes) : 1;
     if (mfi)
         lines++;

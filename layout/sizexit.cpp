@@ -41,6 +41,15 @@ static FLD *panelList(DMF *dmf) {
     return nullptr;
 }
 
+// The panel's spreadsheet: its first logical field of kind 68 with the
+// section's array.
+static FLD *panelSheet(DMF *dmf) {
+    for (FLD *f = dmf->fields; f != nullptr; f = f->next)
+        if (f->type == 68)
+            return f->aux != nullptr ? f : nullptr;
+    return nullptr;
+}
+
 static s16 clampTo(s16 v, s16 size) {
     if (v < 0)
         return 0;
@@ -66,14 +75,23 @@ static void layoutPanel(WINDOW *w) {
         freeRows++;
 
     // The list's scroll position and selection survive the new layout;
-    // only arrays over the list's own data count.
+    // only arrays over the list's own data count. So does the spreadsheet
+    // grid's, kept in the section's own array (SIZESSHT reads it back).
     FLD *list = panelList(dmf);
+    FLD *sheet = panelSheet(dmf);
     s16 notedTop = 0, notedSel = 0;
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {
         for (ARR *a = vp->arrays; list != nullptr && a != nullptr; a = a->next) {
             if (a->data == list->text) {
                 notedTop = a->topRow;
                 notedSel = a->selWord;
+                break;
+            }
+        }
+        for (ARR *a = vp->arrays; sheet != nullptr && a != nullptr; a = a->next) {
+            if (a->data == sheet->text && a != sheet->aux && a->stride == SS_CELL) {
+                sheet->aux->topRow = a->topRow;
+                sheet->aux->leftCol = a->leftCol;
                 break;
             }
         }

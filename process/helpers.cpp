@@ -1,6 +1,6 @@
 // Small helpers of action processing: the field under a window position,
-// an anchor's position counted from a pop-up's owner, and the blanking of
-// the selection entry fields.
+// an anchor's position counted from a pop-up's owner, the blanking of the
+// selection entry fields and the release of a message pop-up's text.
 #include "dialog/dialog.h"
 #include "process/local.h"
 #include "startup/startup.h"
@@ -55,4 +55,20 @@ void blankSelEntry(void) {
          g = g->next)
         if (g->fieldNo == FN_SELENTRY)
             blankText(g);
+}
+
+void freeMessageText(WINDOW *w, s16 routine, s16 code) {
+    if (w == nullptr || w->viewports == nullptr)
+        return;
+    FLD *first = nullptr;
+    for (FLD *f = w->viewports->fields; f != nullptr; f = f->next)
+        if (first == nullptr || f->row < first->row ||
+            (f->row == first->row && f->col < first->col))
+            first = f;
+    if (first == nullptr || first->text == nullptr)
+        return;
+    SYSFREE(first->text, routine, code);
+    // The other lines pointed into the same block.
+    for (FLD *f = w->viewports->fields; f != nullptr; f = f->next)
+        f->text = nullptr;
 }

@@ -34,6 +34,11 @@ void anchorPos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col);
 // Blanks the selection entry fields (32004) of the active window.
 void blankSelEntry(void);
 
+// Releases the text of message pop-up w (routine, code as for SYSFREE).
+// Its first line starts the buffer; found by position, since VPNEXT may
+// have moved another line to the head of the list.
+void freeMessageText(WINDOW *w, s16 routine, s16 code);
+
 // The rule evaluation of PROCESS over panel d of window w: sets *matched
 // when a rule holds and returns its first action (null when it has none).
 DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matched);

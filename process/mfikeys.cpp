@@ -94,9 +94,18 @@ static bool tabStop(FLD *f) {
     return kind != 4;
 }
 
-static void toBarChoice(WINDOW *w, FLD *f) {
-    w->cursorRow = f->row - w->row;
-    w->cursorCol = f->col - w->col;
+// The table holds the other action-bar choices only while a pull-down is
+// open; the choice's screen position places the cursor, since a new layout
+// of the window beneath replaces the field the entry was made from.
+static bool barTableUsable(WINDOW *w) {
+    return (w->winFlags & WF_PULLDOWN) != 0;
+}
+
+static void toBarChoice(WINDOW *w, const BARCHOICE &e) {
+    s16 r = 0, c = 0;
+    ABSCOORD(w, &r, &c);
+    w->cursorRow = (s16)(e.row - r);
+    w->cursorCol = (s16)(e.col - c);
     targetField = nullptr;
 }
 
@@ -127,7 +136,7 @@ static void forward(WINDOW *w) {
     s16 s = screenOf(w, w->cursorRow, w->cursorCol);
     if (targetField) {
         s16 a = first ? screenOf(w, first->row, first->col) : LIMIT;
-        if (s < a) {
+        if (s < a && barTableUsable(w)) {
             s16 least = a;
             for (BARCHOICE &e : barChoiceTable) {
                 if (e.row == 0 && e.col == 0)
@@ -135,13 +144,15 @@ static void forward(WINDOW *w) {
                 s16 at = e.row * 80 + e.col;
                 if (at > s && at < least && e.field) {
                     least = at;
-                    toBarChoice(w, e.field);
+                    toBarChoice(w, e);
                 }
             }
         }
         return;
     }
     targetField = first;
+    if (!barTableUsable(w))
+        return;
     s16 least = LIMIT;
     for (BARCHOICE &e : barChoiceTable) {
         if (e.row == 0 && e.col == 0)
@@ -149,7 +160,7 @@ static void forward(WINDOW *w) {
         s16 at = e.row * 80 + e.col;
         if (at < least && e.field) {
             least = at;
-            toBarChoice(w, e.field);
+            toBarChoice(w, e);
         }
     }
 }
@@ -176,6 +187,8 @@ static void backward(WINDOW *w) {
     if (targetField)
         return;
     targetField = last;
+    if (!barTableUsable(w))
+        return;
     s16 s = screenOf(w, w->cursorRow, w->cursorCol);
     s16 most = 0;
     for (BARCHOICE &e : barChoiceTable) {
@@ -184,7 +197,7 @@ static void backward(WINDOW *w) {
         s16 at = e.row * 80 + e.col;
         if (at < s && at > most && e.field) {
             most = at;
-            toBarChoice(w, e.field);
+            toBarChoice(w, e);
         }
     }
 }
@@ -288,6 +301,14 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
                 if (*q == 0)
                     *q = ' ';
         char *end = base + room - 1;  // the field's last character
+        // A right-aligned field fills from its right end (as outside MFI).
+        if ((f->flags & FF_RIGHT) && key < 0x100 && f->height <= 1 && p == end &&
+            *p != 0 && *p != ' ' && room > 1 && (base[0] == 0 || base[0] == ' ')) {
+            std::memmove(base, base + 1, (size_t)(room - 1));
+            *end = (char)key;
+            redrawField = 1;
+            return;
+        }
         s32 n = (s32)f->hiddenChars + R - w->cursorCol - f->scrollOffset;
         if (n > end - p)
             n = end - p;

@@ -121,13 +121,9 @@ DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matchedOut) {
     return matched ? r : nullptr;
 }
 
-// Removes a message pop-up with its text (through its first line's field).
+// Removes a message pop-up with its text.
 static void closeMessage(WINDOW *w, s16 code) {
-    if (w->viewports != nullptr && w->viewports->fields != nullptr &&
-        w->viewports->fields->text != nullptr) {
-        SYSFREE(w->viewports->fields->text, RN_PROCESS, code);
-        w->viewports->fields->text = nullptr;
-    }
+    freeMessageText(w, RN_PROCESS, code);
     RMWINDOW(w);
 }
 
@@ -187,6 +183,9 @@ void PROCESS(void) {
                     FATALERR(RN_PROCESS, ER_NOMEM, 0, 0, "NULL dmfptr");
                 bool matched;
                 DMP *first = evalRules(d, key, w, &matched);
+                // A pull-down choice is an action, not a setting: once its
+                // cycle is evaluated it must not answer the next key too.
+                d->barSel[0] = 0;
                 if (matched) {
                     key = runActions(first, key);
                 } else if (keyCode == K_F1) {

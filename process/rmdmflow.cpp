@@ -13,6 +13,27 @@ static const RMCODES codes = {
     /*ruleText*/ 5, /*rule*/ 6, /*viewport*/ 7, /*dmf*/ 8,
 };
 
+// A pull-down of window a that is not the active window (another window
+// was brought over it) shows choices of a's top panel and points at its
+// selection words: it goes with that panel.
+static void rmBuriedPulldowns(WINDOW *a) {
+    WINDOW *keepActive = activeWindow, *keepTop = topWindow;
+    for (;;) {
+        WINDOW *found = nullptr;
+        for (WINDOW *w = a->above; w != nullptr && found == nullptr; w = w->above)
+            if (w->owner == a && (w->winFlags & WF_PULLDOWN))
+                found = w;
+        for (WINDOW *w = a->below; w != nullptr && found == nullptr; w = w->below)
+            if (w->owner == a && (w->winFlags & WF_PULLDOWN))
+                found = w;
+        if (found == nullptr)
+            break;
+        RMWINDOW(found);
+    }
+    activeWindow = currentWindow = keepActive;
+    topWindow = keepTop;
+}
+
 s16 RMDMFLOW(s16 removeWindow) {
     TRACE(1, RN_RMDMFLOW, nullptr);
     if (activeWindow != nullptr && (activeWindow->winFlags & WF_PULLDOWN))
@@ -21,6 +42,7 @@ s16 RMDMFLOW(s16 removeWindow) {
     WINDOW *a = activeWindow;
     if (a == nullptr || a->dmfStack == nullptr)
         FATALERR(RN_RMDMFLOW, ER_NULL, 0, 0, nullptr);
+    rmBuriedPulldowns(a);
     DMF *d = a->dmfStack;
 
     // Taken before the panel goes: MKDMFLOW stored them when it was pushed.

@@ -52,12 +52,8 @@ WINDOW *RMWINDOW(WINDOW *x) {
     freeOwned(x);
     currentWindow = x;
 
-    // The message text: its first line's field points at the buffer start.
-    if ((x->winFlags & WF_MSGPOPUP) && x->viewports != nullptr &&
-        x->viewports->fields != nullptr && x->viewports->fields->text != nullptr) {
-        SYSFREE(x->viewports->fields->text, RN_RMWINDOW, 6);
-        x->viewports->fields->text = nullptr;
-    }
+    if (x->winFlags & WF_MSGPOPUP)
+        freeMessageText(x, RN_RMWINDOW, 6);
 
     // The top panel is shown by the window's own viewports; each panel below
     // by the list that the panel above it saved.

@@ -29,8 +29,12 @@ void SIZEPOP(void) {
         c = x->col;
     }
 
+    // A place outside its owner is left alone, as long as the window can be
+    // seen there; one off the screen is brought back like any other.
+    bool onScreen = baseRow + r >= 0 && baseRow + r + x->height <= 24 &&
+                    baseCol + c >= 0 && baseCol + c + x->width <= 80;
     if (!(modeFlags & MF_MFI) && x->owner != nullptr &&
-        (x->owner->height < r || x->owner->width < c))
+        (x->owner->height < r || x->owner->width < c) && onScreen)
         return;
 
     x->winFlags &= (u16)~WF_SERVICE;

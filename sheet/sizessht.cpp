@@ -9,6 +9,16 @@
 static const char CONTENTS[] = "Cell Contents ..";
 static const char ROWHEAD[] = "Row";
 
+// Scrolls a new array of the layout to (top, left), within its range.
+static void scrollTo(ARR *a, s16 top, s16 left) {
+    if (a == nullptr)
+        return;
+    a->topRow = top < 0 ? 0 : top > a->extraRows ? a->extraRows : top;
+    a->leftCol = left < 0 ? 0 : left > a->extraCols ? a->extraCols : left;
+    a->topOffset = (u16)((((s32)a->extraCols + a->cols) * a->topRow + a->leftCol) *
+                             a->stride + 1);
+}
+
 static FLD *sheetField(DMF *dmf) {
     for (FLD *f = dmf != nullptr ? dmf->fields : nullptr; f != nullptr; f = f->next)
         if (f->type == 68)
@@ -50,29 +60,40 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     }
     const bool mf8 = (modeFlags & MF_8) != 0;
 
-    // The contents line.
+    // The contents line. With mode flag 8 the "More:" indicators stand on
+    // it from column W - 12 on: the field and its closing mark end before
+    // them, and the prompt comes only where it leaves the field 6 columns.
     const s16 contentsRow = row;
+    auto room = [&](s16 from) {
+        s16 r = (s16)(mf8 ? W - 13 - from : W - from);
+        return r > SS_TEXT ? (s16)SS_TEXT : r;
+    };
     s16 start = 2;
-    if ((!mf8 && W > 25) || W > 31) {
+    if (mf8 ? room(20) >= 6 : W > 25) {
         ly_text(body, row, 2, 16, 26, CONTENTS);
         start = 20;
     }
-    s16 width = (s16)(W - start);
-    if (width > SS_TEXT)
-        width = SS_TEXT;
-    if (mf8 && start + width > W - 6)
-        width = (s16)(W - start - 6);
+    s16 width = room(start);
     FLD *contents = ly_field(body, sheet->text, row, start, 1, width, 68, sheet->link, 0,
                              sheet->fieldNo, sheet->rightNo, sheet->leftNo,
                              sheet->upNo, sheet->downNo, sheet->help);
     row++;
     rows--;
 
+    // Where the grid stood before this layout (SIZEXIT keeps it in the
+    // section's array): a new layout shows the same cells.
+    s16 keepTop = 0, keepLeft = 0;
+    if (sheet->aux != nullptr) {
+        keepTop = sheet->aux->topRow;
+        keepLeft = sheet->aux->leftCol;
+    }
+
     // The column letters.
     ly_text(body, row, 1, 4, 25, ROWHEAD);
     if (colLabels != nullptr)
-        ly_array(body, colLabels, row, 5, 10, 11, 1, n, 0, (s16)(SS_COLS - n), nullptr,
-                 0, 0, nullptr, 1, 0, 0);
+        scrollTo(ly_array(body, colLabels, row, 5, 10, 11, 1, n, 0, (s16)(SS_COLS - n),
+                          nullptr, 0, 0, nullptr, 1, 0, 0),
+                 0, keepLeft);
     row++;
     rows--;
 
@@ -83,6 +104,7 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     ARR *grid = ly_array(viewport, sheet->text, row, 5, 10, SS_CELL, visible, n, extra,
                          (s16)(SS_COLS - n), sheet->link, FF_SPREAD,
                          (s16)(sheet->fieldNo + 1), sheet->help, 1, 2, 0);
+    scrollTo(grid, keepTop, keepLeft);
     if (grid != nullptr) {
         if (mf8) {
             ly_loc(body, contentsRow, (s16)(W - 6), 10, 32, grid);
@@ -91,23 +113,31 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
             ly_loc(body, contentsRow, (s16)(W - 12), 10, 35, grid);
         } else {
             const s16 last = (s16)(row + rows - 1);
-            if (visible > 0) {
+            // Arrows on the first and last grid row, the shaft between them:
+            // no part may lie under another, or the one drawn on top would
+            // not be the one a press acts on.
+            if (visible > 0)
                 ly_loc(viewport, row, (s16)(W - 1), 10, 46, grid);
-                if (rows > 2)
-                    ly_vsbar(viewport, (s16)(row + 1), (s16)(W - 1), 10, (s16)(rows - 2),
-                             grid);
-                ly_loc(viewport, (s16)(row + rows - 2), (s16)(W - 1), 10, 48, grid);
-            }
-            ly_loc(viewport, last, 5, 10, 49, grid);
-            ly_hsbar(viewport, last, 7, 10, (s16)(W - 9), grid);
-            ly_loc(viewport, last, (s16)(W - 3), 10, 51, grid);
+            if (visible > 2)
+                ly_vsbar(viewport, (s16)(row + 1), (s16)(W - 1), 10, (s16)(visible - 2),
+                         grid);
+            if (visible > 1)
+                ly_loc(viewport, (s16)(row + visible - 1), (s16)(W - 1), 10, 48, grid);
+            // The arrows are as wide as their glyph pairs and the shaft
+            // runs between them, so that each takes the presses on its own
+            // cells.
+            ly_loc(viewport, last, 5, 2, 49, grid);
+            ly_hsbar(viewport, last, 7, 10, (s16)(W - 10), grid);
+            ly_loc(viewport, last, (s16)(W - 3), 2, 51, grid);
         }
         if (contents != nullptr)
             contents->aux = grid;
     }
+    // One row number for each grid row, in both forms of the grid.
     if (rowLabels != nullptr)
-        ly_array(viewport, rowLabels, row, 1, 3, 4, (s16)(rows - 1), 1, (s16)(99 - rows),
-                 0, nullptr, 0, 0, nullptr, 0, 2, 0);
+        scrollTo(ly_array(viewport, rowLabels, row, 1, 3, 4, visible, 1,
+                          (s16)(98 - visible), 0, nullptr, 0, 0, nullptr, 0, 2, 0),
+                 keepTop, 0);
     TRACE(2, RN_SIZESSHT, nullptr);
     return offered;
 }

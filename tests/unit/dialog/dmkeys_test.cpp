@@ -153,3 +153,49 @@ TEST(Keys, NoCurrentFieldScrollsTheFirstArray) {
     DMKEYS(0x7700);
     EXPECT_EQ(a->topRow, 0);
 }
+
+// A right-aligned field (/T=R) fills from its right end: typed characters
+// join the text there and move it left, Backspace on the last character
+// takes it and moves the text right; a full field refuses in insert mode.
+TEST(Keys, RightAlignedFieldFillsFromTheRight) {
+    struct Case {
+        const char *what;
+        const char *text;
+        const char *insert;
+        std::vector<u16> keys;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"typed in overtype", "     ", "insert off\nkey Enter\n", {'1', '2', '3'}, "  123"},
+        {"typed in insert", "     ", "insert on\nkey Enter\n", {'1', '2', '3'}, "  123"},
+        {"Backspace takes the last", "  123", "insert off\nkey Enter\n", {0x0008}, "   12"},
+        {"and the next", "  123", "insert off\nkey Enter\n", {0x0008, 0x0008, '9'}, "   19"},
+        {"full, insert: refused", "12345", "insert on\nkey Enter\n", {'6'}, "12345"},
+        {"full, overtype: the last replaced", "12345", "insert off\nkey Enter\n", {'6'},
+         "12346"},
+    };
+    for (u16 mode : {(u16)0, (u16)MF_MFI})
+        for (const Case &c : cases) {
+            if (mode == MF_MFI && c.keys[0] == 0x0008)
+                continue; // Backspace deletes nothing in the MFI presentation
+            SCOPED_TRACE(std::string(c.what) + (mode ? " (MFI)" : ""));
+            WINDOW *w = panel(mode, std::string(":ENTRY 1 Sum [") + c.text + "]/T=R\n",
+                              c.insert);
+            GETINPUT();  // takes the insert setting
+            FLD *f = FINDFLD(w, 1);
+            ASSERT_NE(f, nullptr);
+            for (u16 key : c.keys) {
+                cursorOn(w, f, (s16)(f->width - 1));
+                if (mode == MF_MFI)
+                    MFIKEYS(key);
+                else
+                    DMKEYS(key);
+            }
+            EXPECT_STREQ(f->text, c.after);
+            // (In the MFI presentation a character stored without filling
+            // from the right moves the cursor on, as a terminal does.)
+            if (mode == 0) {
+                EXPECT_EQ(w->cursorCol, f->col + f->width - 1);
+            }
+        }
+}

@@ -11,8 +11,17 @@ TEST_F(NeighbourDeath, BrokenCallsEndTheProgram) {
     RZ_EXPECT_FATAL(GETNXTF('d', nullptr), "Error 25 1 0 0 ");
     RZ_EXPECT_FATAL(GETNXTF('x', f), "Error 25 2 120 0 DIR");
     RZ_EXPECT_FATAL(GETNXTF('D', f), "Error 25 2 68 0 DIR");
-    f->downNo = NB_EDGE;  // an array edge on a field without array
-    RZ_EXPECT_FATAL(GETNXTF('d', f), "Error 25 1 0 0 aptr");
+}
+
+// Field numbers above 32767 wrap to negative 16-bit numbers: on a field
+// that is not an array cell such a neighbour is that field, not an edge.
+TEST_F(Neighbour, ANegativeNumberOffAnArrayIsAFieldNumber) {
+    FLD *f = field(3, 2, 4, 4, " A ", nullptr, 7);
+    FLD *big = field(4, 2, 4, 4, " B ", nullptr, (s16)40000);
+    f->downNo = (s16)40000;
+    EXPECT_EQ(GETNXTF('d', f), big);
+    f->downNo = NB_EDGE;  // a number nobody carries
+    EXPECT_EQ(GETNXTF('d', f), nullptr);
 }
 
 TEST_F(Neighbour, FollowsTheNumberOfEachDirection) {

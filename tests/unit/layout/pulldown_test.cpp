@@ -90,7 +90,7 @@ const Open opens[] = {
     {"below the bar", 2, 1, 100, false, 3, 1},
     {"above the bar near the bottom", 17, 1, 100, true, -4, 1},
     {"Help: three items", 2, 1, 200, false, 3, 7},
-    {"shifted left to end at column 80", 2, 60, 200, false, 3, 4},
+    {"shifted left to end at column 80", 2, 60, 200, false, 3, 2},
 };
 
 TEST(Pulldown, BelowAboveAndShifted) {
@@ -234,6 +234,42 @@ TEST(Pulldown, SelectionLineKeepsItsBuffer) {
     EXPECT_EQ(entry->width, 2);
     EXPECT_EQ(sel->row, entry->row - 1);
     rz_expectInside(w);
+}
+
+// Short choices: the pull-down is made wide enough for its cancel item,
+// whichever way the bottom items are laid out.
+struct Bottom {
+    const char *what;
+    const char *items;
+    u16 mode;
+};
+
+const Bottom bottoms[] = {
+    {"one group of two: cancel laid out like a choice",
+     ":SCHOICE 11 A\n:SCHOICE 12 B\n", 0},
+    {"a single choice: cancel from column 1", ":SCHOICE 11 A\n", 0},
+    {"two groups: Enter and cancel", ":MCHOICE1 11 A\n:MCHOICE2 12 B\n", 0},
+    {"the MFI form", ":SCHOICE 11 A\n:SCHOICE 12 B\n", MF_MFI},
+};
+
+TEST(Pulldown, TheCancelItemShowsItsWholeLabel) {
+    for (const Bottom &b : bottoms) {
+        SCOPED_TRACE(b.what);
+        WINDOW *w = rz_lay(std::string(":ACTIONBAR\n:ACTION 10 F\n") + b.items +
+                               ":ENDACTIONBAR\n:SCHOICE 1 One\n",
+                           16, 50, b.mode);
+        MKPULLDN(barChoice(w, 10));
+        WINDOW *pull = activeWindow;
+        FLD *cancel = FINDFLD(pull, FN_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        rz_expectInside(pull);
+        WINRDRAW();
+        const std::string label = cancelLabel;
+        EXPECT_LE(cancel->col + (s16)label.size(), pull->width - 1);
+        // (A push button's first cell holds its corner mark.)
+        EXPECT_EQ(rz_cells(pull, cancel->row, (s16)(cancel->col + 1), (int)label.size() - 1),
+                  label.substr(1));
+    }
 }
 
 } // namespace

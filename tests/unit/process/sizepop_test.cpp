@@ -35,6 +35,8 @@ const Place places[] = {
      -9, 5, 30, -5, -6},
     {"left alone when the owner is smaller than the position", 0, true, 0, 0, 10,
      40, false, 0, 0, 15, 4, 5, 30, 15, 4},
+    {"outside its owner and off the screen: brought back", 0, true, 4, 15, 16, 50,
+     false, 0, 0, 30, 60, 8, 20, 12, 45},
     {"MFI: the window below's cursor", MF_MFI, true, 0, 0, 25, 80, false, 0, 0, 0,
      0, 5, 30, 8, 12},
     {"MFI: no window below", MF_MFI, false, 0, 0, 0, 0, false, 0, 0, 0, 0, 5, 30, 0,
@@ -70,8 +72,10 @@ TEST(Sizepop, Placement) {
         SIZEPOP();
         EXPECT_EQ(x->row, p.wantRow);
         EXPECT_EQ(x->col, p.wantCol);
+        bool visible = p.ownerRow + p.row + p.height <= 24 &&
+                       p.ownerCol + p.col + p.width <= 80;
         bool placed = !(p.owned && p.mode == 0 &&
-                        (p.ownerHeight < p.row || p.ownerWidth < p.col));
+                        (p.ownerHeight < p.row || p.ownerWidth < p.col) && visible);
         EXPECT_EQ((x->winFlags & WF_SERVICE) == 0, placed);
     }
 }

@@ -1,6 +1,7 @@
 // SIZESSHT: the contents line at the widths where its prompt comes and
 // goes, the visible columns, the grid's rows and scroll bars with and
 // without mode flag 8, small offers, and what the layout shows.
+#include "dialog/dmcycle.h"
 #include "sheet/sheet.h"
 #include "tests/unit/layout/layfix.h"
 
@@ -36,9 +37,12 @@ const Width widths[] = {
     {"W 25: no prompt", 0, 25, false, 2, 18, 2},
     {"W 26: the prompt fits", 0, 26, true, 20, 6, 2},
     {"W 55: five columns", 0, 55, true, 20, 18, 5},
-    {"mode flag 8, W 25", MF_8, 25, false, 2, 17, 2},
-    {"mode flag 8, W 31: still no prompt", MF_8, 31, false, 2, 18, 2},
-    {"mode flag 8, W 32", MF_8, 32, true, 20, 6, 2},
+    // With mode flag 8 the field and its closing mark end before the
+    // "More:" indicators, which take the columns from W - 12 on.
+    {"mode flag 8, W 25", MF_8, 25, false, 2, 10, 2},
+    {"mode flag 8, W 38: no room for the prompt", MF_8, 38, false, 2, 18, 3},
+    {"mode flag 8, W 39: the prompt and 6 columns", MF_8, 39, true, 20, 6, 3},
+    {"mode flag 8, W 55", MF_8, 55, true, 20, 18, 5},
 };
 
 TEST(Sizessht, ContentsLineAndColumns) {
@@ -67,6 +71,25 @@ TEST(Sizessht, ContentsLineAndColumns) {
         EXPECT_EQ(g->cols, c.visible);
         EXPECT_EQ(g->extraCols, 26 - c.visible);
         EXPECT_EQ(QFLDTYPE(field), 0);
+        if (c.mode & MF_8) {
+            for (s16 k : {32, 33, 34, 35}) {
+                FLD *ind = rz_one(w, k);
+                ASSERT_NE(ind, nullptr);
+                EXPECT_GT(ind->col, field->col + field->width) << "kind " << k;
+            }
+        }
+    }
+}
+
+// Each scroll-bar part of the grid is the one a press on its cells finds:
+// no part lies under another.
+void expectPartsHit(WINDOW *w) {
+    currentWindow = w;
+    for (FLD *f = rz_vp(w, VK_SHEET)->fields; f; f = f->next) {
+        if (f->type < 46 || f->type > 56)
+            continue;
+        for (s16 r = f->row; r < f->row + f->height; r++)
+            EXPECT_EQ(QFIELD(r, f->col), f) << "part " << f->type << " row " << r;
     }
 }
 
@@ -82,13 +105,15 @@ TEST(Sizessht, GridRowsAndScrollBars) {
     EXPECT_EQ(g->rows + g->extraRows, 98);
     EXPECT_EQ(rz_one(w, 46)->row, 5);
     EXPECT_EQ(rz_one(w, 46)->col, 54);
-    EXPECT_EQ(rz_one(w, 47)->height, 8);
+    EXPECT_EQ(rz_one(w, 47)->row, 6);
+    EXPECT_EQ(rz_one(w, 47)->height, 7);
     EXPECT_EQ(rz_one(w, 48)->row, 13);
+    expectPartsHit(w);
     FLD *h = rz_one(w, 50);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->row, 14);
     EXPECT_EQ(h->col, 7);
-    EXPECT_EQ(h->width, 46);
+    EXPECT_EQ(h->width, 45);
     EXPECT_EQ(rz_one(w, 49)->col, 5);
     EXPECT_EQ(rz_one(w, 51)->col, 52);
     // The grid cells: numbered from the field number + 1, row by row over
@@ -118,6 +143,14 @@ TEST(Sizessht, GridRowsAndScrollBars) {
     g = grid(w);
     EXPECT_EQ(g->rows, 10);
     EXPECT_EQ(g->rows + g->extraRows, 98);
+    // ... and every grid row has its row number.
+    ARR *labels = nullptr;
+    for (ARR *a = rz_vp(w, VK_SHEET)->arrays; a; a = a->next)
+        if (a->stride == 4)
+            labels = a;
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->rows, g->rows);
+    EXPECT_EQ(labels->rows + labels->extraRows, 98);
     EXPECT_EQ(rz_one(w, 47), nullptr);
     const s16 kinds[] = {32, 33, 34, 35}, cols[] = {49, 52, 46, 43};
     for (int i = 0; i < 4; i++) {
@@ -127,6 +160,41 @@ TEST(Sizessht, GridRowsAndScrollBars) {
         EXPECT_EQ(f->col, cols[i]);
         EXPECT_EQ(f->width, 10);
     }
+}
+
+// A new layout (F13, a resize) shows the cells the grid showed before,
+// with the row numbers and column letters that go with them.
+TEST(Sizessht, ANewLayoutKeepsTheGridWhereItWas) {
+    WINDOW *w = rz_lay(SHEET, 16, 57);
+    currentWindow = activeWindow = w;
+    ARR *g = grid(w);
+    FLD *cell = nullptr;
+    for (FLD *f = rz_vp(w, VK_SHEET)->fields; f && !cell; f = f->next)
+        if (f->aux == g)
+            cell = f;
+    ASSERT_NE(cell, nullptr);
+    g->topRow = 20;
+    g->leftCol = 3;
+    DOSCROLL('n', cell);
+    DMGROUPS(g);
+    SIZEXIT();
+    g = grid(w);
+    EXPECT_EQ(g->topRow, 20);
+    EXPECT_EQ(g->leftCol, 3);
+    EXPECT_EQ(g->topOffset, (26 * 20 + 3) * SS_CELL + 1);
+    for (ARR *a = rz_vp(w, VK_SHEET)->arrays; a; a = a->next) {
+        if (a->stride == 4) {
+            EXPECT_EQ(a->topRow, 20); // the row numbers
+        }
+    }
+    WINRDRAW();
+    EXPECT_EQ(rz_cells(w, 5, 1, 3), "21 ");
+    EXPECT_EQ(rz_cells(w, 4, 5, 10), "    D     ");
+    // A smaller window cannot scroll as far: the grid stops at its end.
+    w->height = 8;
+    SIZEXIT();
+    g = grid(w);
+    EXPECT_EQ(g->topRow, g->extraRows < 20 ? g->extraRows : 20);
 }
 
 TEST(Sizessht, SmallOffers) {

@@ -15,6 +15,9 @@ int main() {
         if (!activeWindow)
             DOSEXIT(0);
         currentWindow = activeWindow;
+        // The top window may have changed by the pointer (a window sent to
+        // the back); owned windows take the newest top-level one as owner.
+        topWindow = activeWindow->owner ? activeWindow->owner : activeWindow;
         activeWindow->winFlags &= (u16)~WF_SERVICE;
         redrawWindow = 1;
         PROCESS();

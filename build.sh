@@ -48,7 +48,7 @@ run)
     exec ./rerizud
     ;;
 test)
-    need "${base[@]}" libgtest-dev clang libclang-rt-dev tmux locales
+    need "${base[@]}" libgtest-dev clang libclang-rt-dev tmux procps
     # Warnings are errors here, as in CI.
     configure build -DRZ_WERROR=ON
     cmake --build build -j "$jobs"

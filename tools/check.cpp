@@ -1,6 +1,7 @@
 // rerizud-pan check: builds every panel member of a library with the
 // program's own parser, headless, in a window of the main window's size,
-// and reports each faulty panel.
+// and reports each faulty panel; and reports message members with lines
+// wider than a message pop-up shows, which would end the program.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +14,39 @@
 #include "tools/pan.h"
 
 namespace pan {
+
+enum { MSG_WIDTH = 74, MSG_LINES = 20 };
+
+// The lines of a message member as a pop-up takes them: the first
+// length - 1 bytes, carriage returns dropped, up to a 0xFF byte.
+static int check_message(int entry) {
+    std::vector<char> text;
+    if (std::fseek(libFile, (long)libOffset[entry], SEEK_SET) != 0)
+        return 0;
+    for (u32 i = 0; i + 1 < libLength[entry]; i++) {
+        int c = std::fgetc(libFile);
+        if (c == EOF || c == 0xFF)
+            break;
+        if (c != '\r')
+            text.push_back((char)c);
+    }
+    int faulty = 0, line = 1, width = 0;
+    for (size_t i = 0; i <= text.size() && line <= MSG_LINES; i++) {
+        if (i == text.size() || text[i] == '\n') {
+            if (width > MSG_WIDTH) {
+                std::printf("%s line %d is %d characters wide; a message line "
+                            "holds at most %d\n",
+                            libName[entry], line, width, MSG_WIDTH);
+                faulty = 1;
+            }
+            line++;
+            width = 0;
+        } else {
+            width++;
+        }
+    }
+    return faulty;
+}
 
 int check(const std::string &file, unsigned mode) {
     if (SVCTESTBIND(&svc, "", (u16)mode) != 0) {
@@ -64,6 +98,12 @@ int check(const std::string &file, unsigned mode) {
         while (WINDOW *top = svc.TOPWIN(254, 255))
             RMWINDOW(top);
         mainWindow = nullptr;
+    }
+    for (int i = 0; i < LIBENTRIES; i++) {
+        const char *name = libName[i];
+        size_t n = name ? std::strlen(name) : 0;
+        if (n > 4 && std::strcmp(name + n - 4, ".MSG") == 0)
+            faulty += check_message(i);
     }
     return faulty ? 1 : 0;
 }

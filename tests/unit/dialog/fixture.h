@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fatal.h"
 #include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
@@ -56,16 +57,3 @@ struct DialogWorld : ::testing::Test {
         return nullptr;
     }
 };
-
-// Runs a statement that ends the program with a fatal error report, with
-// the report (written to standard output) sent to the error output, where
-// death tests look for it.
-#define RZ_EXPECT_FATAL(statement, report)                                  \
-    EXPECT_EXIT(                                                            \
-        {                                                                   \
-            std::fflush(stdout);                                            \
-            setvbuf(stdout, nullptr, _IONBF, 0);                            \
-            dup2(2, 1);                                                     \
-            statement;                                                      \
-        },                                                                  \
-        ::testing::ExitedWithCode(3), report)

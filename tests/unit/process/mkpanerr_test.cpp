@@ -87,7 +87,7 @@ TEST(MkpanerrDeath, EarlyCodesAndCode14EndTheProgramWithExitCode4) {
 
 TEST(MkpanerrDeath, ACodeOutsideTheTableIsAFatalError) {
     faulty(0, "BAD");
-    EXPECT_REPORT(MKPANERR(22), "Error 77 2 22 0 MKPANERR");
+    RZ_EXPECT_FATAL(MKPANERR(22), "Error 77 2 22 0 MKPANERR");
 }
 
 // A faulty line beyond what can scroll into view: the area scrolls as far

@@ -207,7 +207,7 @@ TEST(PopupmsgDeath, SeventyFiveColumnsAreAFatalError) {
     rz_world(0);
     rz_window(20, 70, 2, 5, "UNDER");
     std::string wide(75, 'x');
-    EXPECT_REPORT(POPUPMSG(MT_INFO, wide.c_str()), "Error 9 15 0 0 \\(null\\)");
+    RZ_EXPECT_FATAL(POPUPMSG(MT_INFO, wide.c_str()), "Error 9 15 0 0 \\(null\\)");
 }
 
 } // namespace

@@ -11,14 +11,7 @@
 #include "panel/records.h"
 #include "startup/startup.h"
 
-// The fatal report goes to standard output, which death tests do not see.
-#define EXPECT_REPORT(statement, pattern)                                  \
-    EXPECT_EXIT(                                                           \
-        {                                                                  \
-            dup2(2, 1);                                                    \
-            statement;                                                     \
-        },                                                                 \
-        ::testing::ExitedWithCode(3), pattern)
+#include "tests/support/fatal.h"
 
 // A rule appended to panel d, as MKPROC would make it.
 inline DMP *addRule(DMF *d, u8 flags, u8 code, s16 value = 0,

@@ -123,13 +123,13 @@ TEST(Rmwindow, AMessageGivesBackItsTextAndAPulldownGoesWithItsWindow) {
 
 TEST(RmwindowDeath, ANullWindowIsAFatalError) {
     rz_world(0);
-    EXPECT_REPORT(RMWINDOW(nullptr), "Error 16 1 0 0 \\(null\\)");
+    RZ_EXPECT_FATAL(RMWINDOW(nullptr), "Error 16 1 0 0 \\(null\\)");
 }
 
 TEST(RmdmflowDeath, AWindowWithoutPanelIsAFatalError) {
     rz_world(0);
     rz_window(10, 30, 2, 2, "EMPTY");
-    EXPECT_REPORT(RMDMFLOW(1), "Error 11 1 0 0 \\(null\\)");
+    RZ_EXPECT_FATAL(RMDMFLOW(1), "Error 11 1 0 0 \\(null\\)");
 }
 
 // ---- with panels built by the parser and laid out ------------------------

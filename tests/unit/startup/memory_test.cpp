@@ -6,19 +6,10 @@
 #include <unistd.h>
 
 #include "startup/startup.h"
+#include "tests/support/fatal.h"
 #include "tests/support/world.h"
 
 namespace {
-
-// Runs a statement whose fatal report should appear: the report goes to
-// standard output, which death tests do not see, so send it to stderr.
-#define EXPECT_REPORT(statement, pattern)                                  \
-    EXPECT_EXIT(                                                           \
-        {                                                                  \
-            dup2(2, 1);                                                    \
-            statement;                                                     \
-        },                                                                 \
-        ::testing::ExitedWithCode(3), pattern)
 
 TEST(Memory, PlainBlocksAreZeroedAndNotCounted) {
     rz_world(0);
@@ -58,7 +49,7 @@ TEST(Memory, AGuardOverwrittenWithTheGuardValueGoesUnnoticed) {
 }
 
 TEST(MemoryDeath, AnOverwrittenGuardIsReportedWithTheByteFound) {
-    EXPECT_REPORT(
+    RZ_EXPECT_FATAL(
         {
             rz_world(MF_GUARD);
             char *p = (char *)SYSALLOC(4);
@@ -71,7 +62,7 @@ TEST(MemoryDeath, AnOverwrittenGuardIsReportedWithTheByteFound) {
 }
 
 TEST(MemoryDeath, AForeignPointerFailsTheSelfCheck) {
-    EXPECT_REPORT(
+    RZ_EXPECT_FATAL(
         {
             rz_world(MF_GUARD);
             char *p = (char *)SYSALLOC(64);
@@ -81,7 +72,7 @@ TEST(MemoryDeath, AForeignPointerFailsTheSelfCheck) {
 }
 
 TEST(MemoryDeath, ReleasingMoreThanWasHeldEndsTheProgram) {
-    EXPECT_REPORT(
+    RZ_EXPECT_FATAL(
         {
             rz_world(MF_GUARD);
             char *p = (char *)SYSALLOC(10);
@@ -92,7 +83,7 @@ TEST(MemoryDeath, ReleasingMoreThanWasHeldEndsTheProgram) {
 }
 
 TEST(MemoryDeath, ReleasingNothingIsAFault) {
-    EXPECT_REPORT(
+    RZ_EXPECT_FATAL(
         {
             rz_world(0);
             SYSFREE(nullptr, 16, 7);
@@ -101,7 +92,7 @@ TEST(MemoryDeath, ReleasingNothingIsAFault) {
 }
 
 TEST(FatalDeath, TheReportNamesItsNumbersAndEndsWithCodeThree) {
-    EXPECT_REPORT(
+    RZ_EXPECT_FATAL(
         {
             rz_world(0);
             FATALERR(29, 0, 1, 2, "NULL wptr");

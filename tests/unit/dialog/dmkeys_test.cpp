@@ -1,6 +1,6 @@
 // Keys on real panels: extended keys in input fields, the bounds every key
 // keeps, the MFI Tab stops of scrolled lists, the selection entry field,
-// and scrolling without a current field.
+// and the keys without a current field.
 #include <random>
 
 #include "dialog/fldtext.h"
@@ -198,4 +198,46 @@ TEST(Keys, RightAlignedFieldFillsFromTheRight) {
                 EXPECT_EQ(w->cursorCol, f->col + f->width - 1);
             }
         }
+}
+
+// With the cursor on an empty place of the panel (no current field) and
+// no array to scroll, only F6, F18 and F10 do something: the first two
+// move to the next area, F10 into the action bar.
+TEST(Keys, NoCurrentFieldNoArrayOnlyTheAreaKeys) {
+    WINDOW *w = panel(0, ":ACTIONBAR\n:ACTION 10 File\n:SCHOICE 11 Open\n:ENDACTIONBAR\n"
+                         ":PANELTITLE Empty place\n:ENTRY 1 Name [    ]\n"
+                         ":COMMON\n:ACTION 2 F2=Two\n:ENDCOMMON\n");
+    ASSERT_EQ(w->viewports->arrays, nullptr);
+    FLD *name = FINDFLD(w, 1);
+    ASSERT_NE(name, nullptr);
+    const s16 row = (s16)(name->row + 2), col = 3;  // a blank cell of the body
+    const struct {
+        u16 key;
+        s16 to;  // the field number the move aims at, 0 none
+    } cases[] = {
+        {0x4800, 0}, {0x5000, 0}, {0x4B00, 0}, {0x4D00, 0}, {0x0009, 0},
+        {0x0F00, 0}, {0x4700, 0}, {0x4F00, 0}, {0x4900, 0}, {0x5100, 0},
+        {0x0008, 0}, {0x5300, 0}, {'x', 0},    {0x7700, 0}, {0x7500, 0},
+        {0x4000, 2}, {0x5900, 2}, {0x4400, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << std::hex << c.key);
+        w->cursorRow = row;
+        w->cursorCol = col;
+        currentField = nullptr;
+        currentViewport = QVIEWPRT(w, row, col);
+        ASSERT_NE(currentViewport, nullptr);
+        ASSERT_EQ(QFIELD(row, col), nullptr);
+        targetField = nullptr;
+        EXPECT_EQ(DMKEYS(c.key), c.key);
+        EXPECT_EQ(w->cursorRow, row);
+        EXPECT_EQ(w->cursorCol, col);
+        EXPECT_STREQ(name->text, "    ");
+        if (c.to == 0) {
+            EXPECT_EQ(targetField, nullptr);
+        } else {
+            ASSERT_NE(targetField, nullptr);
+            EXPECT_EQ(targetField->fieldNo, c.to);
+        }
+    }
 }

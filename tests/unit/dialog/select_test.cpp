@@ -1,6 +1,8 @@
 // Selection state: single choices, runs and lone multiple choices through
 // their group's word, list cells through their marks and the list's
-// selection count, and fields without a word.
+// selection count, fields without a word, the redraw of the choice that
+// loses the selection, and the keys that toggle multiple choices.
+#include "dialog/dmcycle.h"
 #include "tests/unit/dialog/fixture.h"
 
 using Select = DialogWorld;
@@ -157,4 +159,65 @@ TEST_F(Select, SpreadsheetCellBecomesTheCurrentCell) {
     EXPECT_TRUE(QFLDSEL(b2));
     grid->leftCol = 1;               // the same display field, one cell on
     EXPECT_FALSE(QFLDSEL(b2));
+}
+
+// Outside the MFI presentation the choice that loses the selection is
+// drawn again at once, without its mark; in MFI the dialog redraws later.
+TEST_F(Select, PreviousSingleChoiceRedrawnAtOnce) {
+    for (u16 mode : {(u16)0, (u16)MF_MFI}) {
+        SCOPED_TRACE(mode ? "MFI" : "character presentation");
+        open(mode);
+        s16 word = 0;
+        FLD *a = field(3, 4, 6, 4, " Alpha", &word, 1);
+        FLD *b = field(4, 4, 6, 4, " Beta ", &word, 2);
+        FLDSEL(a);
+        s16 r = a->row, c = a->col;
+        ABSCOORD(win, &r, &c);
+        svc.FILLCELL(win, a->row, a->col, a->width, 0x77, '#');
+        FLDSEL(b);
+        EXPECT_EQ(word, 2);
+        if (mode == 0) {
+            EXPECT_EQ(rz_char(r, c + 1), (unsigned)'A');
+            EXPECT_FALSE(rz_code(r, c + 1) & 0x40);
+        } else {
+            EXPECT_EQ(rz_char(r, c + 1), (unsigned)'#');
+            EXPECT_EQ(rz_code(r, c + 1), 0x77u);
+        }
+    }
+}
+
+// "/" selects a multiple choice, space toggles it, and with flags 0x0020
+// the toggle acts as Enter; either key is used up otherwise. The MFI
+// presentation types these keys instead.
+TEST_F(Select, SlashSelectsSpaceToggles) {
+    const struct {
+        const char *what;
+        u16 mode, flags, key;
+        bool before, after;
+        u16 keyAfter;
+    } cases[] = {
+        {"/ selects", 0, 0, '/', false, true, 0},
+        {"/ never deselects", 0, 0, '/', true, true, 0},
+        {"space selects", 0, 0, ' ', false, true, 0},
+        {"space deselects", 0, 0, ' ', true, false, 0},
+        {"space acts as Enter with 0x0020", 0, FF_ENTERSEL, ' ', false, true, 0x000D},
+        {"/ acts as Enter with 0x0020", 0, FF_ENTERSEL, '/', true, true, 0x000D},
+        {"MFI leaves both keys alone", MF_MFI, 0, '/', false, false, '/'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.mode);
+        s16 word = 0;
+        FLD *m = field(3, 4, 8, 7, " Bold   ", &word, 5);
+        m->flags = c.flags;
+        if (c.before)
+            FLDSEL(m);
+        currentField = m;
+        keyCode = c.key;
+        DMCYCLE cycle{};
+        cycle.exitKeys = EXITKEYS;
+        DMCHOICE(&cycle);
+        EXPECT_EQ(QFLDSEL(m) != 0, c.after);
+        EXPECT_EQ(keyCode, c.keyAfter);
+    }
 }

@@ -53,6 +53,32 @@ TEST(Charsrch, MnemonicsNumbersAndTheBar) {
     EXPECT_EQ(targetField, rz_one(w, 9));
 }
 
+// Ten choices or more carry no numbers, so their texts begin with their
+// words: one mnemonic among them still keeps letters from searching.
+TEST(Charsrch, AMnemonicInTheAreaStopsTheFirstLetterSearch) {
+    const char *const names[] = {"Apple", "Banana", "Cherry", "Damson", "Elder",
+                                 "Fig", "Grape", "Hazel", "Ilama", "Jujube"};
+    for (bool mnemonic : {false, true}) {
+        SCOPED_TRACE(mnemonic ? "with a mnemonic" : "without mnemonics");
+        std::string text;
+        for (int i = 0; i < 10; i++)
+            text += ":SCHOICE " + std::to_string(i + 1) + " " + names[i] +
+                    (mnemonic && i == 9 ? "/M=2" : "") + "\n";
+        WINDOW *w = rz_lay(text + NOKEYS, 20, 50);
+        FLD *apple = at(w, 1);
+        ASSERT_NE(apple, nullptr);
+        ASSERT_EQ(apple->text[1], 'A');
+        targetField = nullptr;
+        EXPECT_EQ(CHARSRCH('g', apple), (u16)'g');
+        if (mnemonic) {
+            EXPECT_EQ(targetField, nullptr);
+        } else {
+            ASSERT_NE(targetField, nullptr);
+            EXPECT_EQ(targetField->fieldNo, 7);
+        }
+    }
+}
+
 std::string listOf(const std::vector<const char *> &items) {
     std::string s = ":SCRLSELFLD 10\n";
     for (const char *i : items)

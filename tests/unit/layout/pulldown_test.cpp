@@ -1,6 +1,6 @@
 // The action bar, the function-key area and pull-downs: a wrapped bar, the
-// key area forms, pull-downs below and above the bar and shifted left, the
-// accelerator texts they own, the rebuild of the active pull-down, and the
+// key area forms, pull-downs below and above the bar and shifted left, their
+// groups and bottom items, the accelerator texts they own, the rebuild of the active pull-down, and the
 // "Selection ===> " line.
 #include <cstring>
 
@@ -175,6 +175,27 @@ TEST(Pulldown, SeveralGroupsGetBlankRowsAndEnter) {
     EXPECT_EQ(enter->row, 8);
     EXPECT_EQ(cancel->col, 8);
     EXPECT_EQ(FINDFLD(pull, 14)->downNo, FN_ENTER);
+    rz_expectInside(pull);
+}
+
+// Choices that never share a group with a second member: one line below
+// them, no separator rows, and the cancel item as a push button.
+TEST(Pulldown, NoSecondMemberNoSeparator) {
+    WINDOW *w = rz_lay(":ACTIONBAR\n:ACTION 1 View\n:SCHOICE 11 Zoom\n:ENDACTIONBAR\n"
+                       ":SCHOICE 9 Nine\n",
+                       16, 50);
+    FLD *first = MKPULLDN(barChoice(w, 1));
+    WINDOW *pull = activeWindow;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->row, 1);
+    EXPECT_EQ(pull->height, 1 + 1 + 3);
+    EXPECT_TRUE(rz_kind(pull, 20).empty());
+    FLD *cancel = FINDFLD(pull, FN_CANCEL);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->row, 3);  // the row after the choices stays empty
+    EXPECT_EQ(cancel->col, 1);
+    EXPECT_EQ(cancel->type, 9);
+    EXPECT_EQ(FINDFLD(pull, FN_ENTER), nullptr);
     rz_expectInside(pull);
 }
 

@@ -224,6 +224,32 @@ TEST(Rmdmflow, OnTheLastPanelRemovesTheWindowOnlyWhenAsked) {
     EXPECT_EQ(currentWindow, nullptr);
 }
 
+// The last panel of a window goes with its window; the new top window
+// becomes active, and when it is owned (a pop-up), its owner becomes the
+// top window.
+TEST(Rmdmflow, TheNewTopIsActiveAndItsOwnerTheTopWindow) {
+    WINDOW *main = panelWindow(0, "P1");
+    WINDOW *pop = svc.MKWINDOW(6, 30, nullptr, SIZEXIT, 0x0030);
+    ASSERT_NE(pop, nullptr);
+    pop->owner = main;
+    pop->row = 3;
+    pop->col = 5;
+    activeWindow = currentWindow = pop;
+    ASSERT_EQ(MKPANEL("P2"), 0);
+    SIZEXIT();
+    WINDOW *top = rz_window(10, 40, 8, 30, "TOP");
+    ASSERT_EQ(MKPANEL("P2"), 0);
+    SIZEXIT();
+    ASSERT_EQ(topWindow, top);
+
+    EXPECT_EQ(RMDMFLOW(1), 0);
+    EXPECT_EQ(svc.TOPWIN(254, 255), pop);
+    EXPECT_EQ(activeWindow, pop);
+    EXPECT_EQ(currentWindow, pop);
+    EXPECT_EQ(topWindow, main);
+    ASSERT_NE(pop->dmfStack, nullptr);
+}
+
 TEST(Rmdmflow, RemovesAnOpenPulldownFirst) {
     WINDOW *w = panelWindow(0, "P1");
     ASSERT_EQ(MKPANEL("P2"), 0);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "panel/panel.h"
@@ -18,8 +19,9 @@ namespace pan {
 enum { MSG_WIDTH = 74, MSG_LINES = 20 };
 
 // The lines of a message member as a pop-up takes them: the first
-// length - 1 bytes, carriage returns dropped, up to a 0xFF byte.
-static int check_message(int entry) {
+// length - 1 bytes, carriage returns dropped, up to a 0xFF byte. What is
+// wrong is appended to report.
+static int check_message(int entry, std::string &report) {
     std::vector<char> text;
     if (std::fseek(libFile, (long)libOffset[entry], SEEK_SET) != 0)
         return 0;
@@ -34,9 +36,12 @@ static int check_message(int entry) {
     for (size_t i = 0; i <= text.size() && line <= MSG_LINES; i++) {
         if (i == text.size() || text[i] == '\n') {
             if (width > MSG_WIDTH) {
-                std::printf("%s line %d is %d characters wide; a message line "
-                            "holds at most %d\n",
-                            libName[entry], line, width, MSG_WIDTH);
+                char note[160];
+                std::snprintf(note, sizeof note,
+                              "%s line %d is %d characters wide; a message "
+                              "line holds at most %d\n",
+                              libName[entry], line, width, MSG_WIDTH);
+                report += note;
                 faulty = 1;
             }
             line++;
@@ -73,7 +78,23 @@ int check(const std::string &file, unsigned mode) {
             panels.emplace_back(name, n - 4);
     }
 
+    // A message too wide to show ends the program when a panel error
+    // shows it; while the panels are built such members are kept out of
+    // reach, so that the error is reported and the check goes on.
     int faulty = 0;
+    std::string messages;
+    std::vector<std::pair<int, char *>> hidden;
+    for (int i = 0; i < LIBENTRIES; i++) {
+        const char *name = libName[i];
+        size_t n = name ? std::strlen(name) : 0;
+        if (n > 4 && std::strcmp(name + n - 4, ".MSG") == 0 &&
+            check_message(i, messages)) {
+            faulty++;
+            hidden.emplace_back(i, libName[i]);
+            libName[i] = nullptr;
+        }
+    }
+
     for (const std::string &name : panels) {
         // The main window's form for these mode flags.
         bool full = (modeFlags & (MF_MFI | MF_CUA)) != 0;
@@ -99,12 +120,9 @@ int check(const std::string &file, unsigned mode) {
             RMWINDOW(top);
         mainWindow = nullptr;
     }
-    for (int i = 0; i < LIBENTRIES; i++) {
-        const char *name = libName[i];
-        size_t n = name ? std::strlen(name) : 0;
-        if (n > 4 && std::strcmp(name + n - 4, ".MSG") == 0)
-            faulty += check_message(i);
-    }
+    for (const auto &[i, name] : hidden)
+        libName[i] = name;
+    std::fputs(messages.c_str(), stdout);
     return faulty ? 1 : 0;
 }
 

@@ -171,6 +171,19 @@ TEST_F(Build, ArrayCellsAreNumberedOverTheWholeData) {
         EXPECT_EQ(more[i]->upNo, 0);
         EXPECT_EQ(more[i]->ext, &b->selWord);
     }
+
+    // without a left wrap the first column has no left neighbour; the
+    // right wrap names the field reached from the last column
+    MKARRAY(data, 12, 2, 5, 8, 2, 2, 0, 0, nullptr, 0, 50, nullptr, 0, 0, 0, 0, 3);
+    std::vector<FLD *> wrap = list(vp->fields);
+    ASSERT_EQ(wrap.size(), 12u);
+    const s16 left[] = {NB_EDGE, 50, NB_EDGE, 52};
+    const s16 right[] = {51, 3, 53, 3};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(wrap[8 + i]->fieldNo, 50 + i) << i;
+        EXPECT_EQ(wrap[8 + i]->leftNo, left[i]) << i;
+        EXPECT_EQ(wrap[8 + i]->rightNo, right[i]) << i;
+    }
 }
 
 TEST_F(Build, MfiListsGetOneSelectionEntryField) {

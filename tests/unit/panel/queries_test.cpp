@@ -47,7 +47,8 @@ TEST_F(Query, QfieldOverlapRules) {
     // a "More:" indicator takes three columns and wins at once
     FLD *more = MKTEXTFD(6, 30, 1, 33, (char *)"");
     MKTEXTFD(6, 30, 10, 23, (char *)"under");
-    EXPECT_EQ(QFIELD(6, 32), more);
+    for (s16 c : {30, 31, 32})
+        EXPECT_EQ(QFIELD(6, c), more) << c;
     EXPECT_EQ(QFIELD(6, 33)->type, 23);
 
     // pull-down definitions and negative kinds are never hit

@@ -117,6 +117,13 @@ TEST_F(Sections, ActionBarEdges) {
     EXPECT_STREQ(number(20)->text, "  . C "); // no key for a tenth
     EXPECT_EQ(number(20)->numberChar, 0);
 
+    // two bar choices point to each other both ways
+    ASSERT_EQ(build(":ACTIONBAR\n:ACTION 1 A\n:ACTION 2 B\n:ENDACTIONBAR\n"), 0);
+    EXPECT_EQ(number(1)->rightNo, 2);
+    EXPECT_EQ(number(1)->leftNo, 2);
+    EXPECT_EQ(number(2)->rightNo, 1);
+    EXPECT_EQ(number(2)->leftNo, 1);
+
     // a bar that runs to the end of the text is kept
     ASSERT_EQ(build(":ACTIONBAR\n:ACTION 1 File\n"), 0);
     EXPECT_NE(number(1), nullptr);

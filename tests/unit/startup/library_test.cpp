@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "panel/panel.h"
 #include "startup/startup.h"
 #include "tests/support/world.h"
 
@@ -83,6 +84,20 @@ TEST_F(Library, LookupTakesTheFirstOfEqualNamesAndMatchesCaseExactly) {
     EXPECT_EQ(LIBFIND("LOW.UIA"), -1);
     EXPECT_EQ(LIBFIND("LOW.uia"), 0);
     EXPECT_EQ(LIBFIND("NONE.UIA"), -1);
+}
+
+// What the readers make of the directory: a member read no further than
+// its 16-bit length, and of two equal names always the first.
+TEST_F(Library, ReadersStopAtTheShortLengthAndTakeTheFirstOfEqualNames) {
+    std::string bytes = image({{"BIG", "UIA", 70000}, {"TWIN", "UIA", 4}, {"TWIN", "UIA", 4}}, 0);
+    bytes.append(70000, 'x');
+    bytes += ":ONE:TWO";
+    write_library(bytes);
+    ASSERT_EQ(LIBLOAD(), 0);
+    EXPECT_EQ(RDPANEL("BIG.UIA", nullptr), 4464);
+    char text[8] = {};
+    ASSERT_EQ(RDPANEL("TWIN.UIA", text), 4);
+    EXPECT_STREQ(text, ":ONE");
 }
 
 TEST_F(Library, RefusesMissingShortAndMiscountedFiles) {

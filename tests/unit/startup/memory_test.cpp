@@ -61,6 +61,19 @@ TEST(MemoryDeath, AnOverwrittenGuardIsReportedWithTheByteFound) {
         "Abnormal program termination");
 }
 
+// The byte found goes into the report as a signed value in an unsigned
+// 16-bit word: 0xAA is -86, printed as 65450.
+TEST(MemoryDeath, AnOverwrittenGuardAboveSevenBitsIsReportedSigned) {
+    RZ_EXPECT_FATAL(
+        {
+            rz_world(MF_GUARD);
+            u8 *p = (u8 *)SYSALLOC(2);
+            p[2] = 0xAA;
+            SYSFREE(p, 64, 9);
+        },
+        "Error 64 17 9 65450 \n");
+}
+
 TEST(MemoryDeath, AForeignPointerFailsTheSelfCheck) {
     RZ_EXPECT_FATAL(
         {

@@ -106,6 +106,7 @@ void NUMCHOIC(s16 widest) {
     // selection word, numbered in the order the runs were found.
     s16 k1 = 0, kRun = 0;
     int run = 1;
+    s16 longest = 0;
     for (FLD *f = dmf->fields; f != nullptr; f = f->next) {
         if (f->type == 4 || f->type == 7) {
             number(f, ++k1, groups[1].count);
@@ -118,8 +119,20 @@ void NUMCHOIC(s16 widest) {
         } else {
             continue;
         }
-        f->width = widest;
+        // The blank appended after the text may go; the text itself not.
+        s16 n = (s16)std::strlen(f->text);
+        if (n > 0 && f->text[n - 1] == ' ')
+            n--;
+        if (n > longest)
+            longest = n;
     }
+    // What the first member lost can be more than another member lost (a
+    // lone multiple choice, 5, before single choices, 2): no text is cut.
+    if (widest < longest)
+        widest = longest;
+    for (FLD *f = dmf->fields; f != nullptr; f = f->next)
+        if (f->type == 4 || f->type == 7 || f->type == 11)
+            f->width = widest;
 
     if (modeFlags & MF_MFI)
         for (int i = 1; i <= used; i++)

@@ -1,6 +1,7 @@
 // The choice numbering pass: groups, shown numbers and cut prefixes in
 // both presentations, widths, mnemonic positions, and the selection entry
 // fields of the MFI presentation.
+#include <cstring>
 #include <string>
 
 #include "tests/unit/panel/panelfix.h"
@@ -30,6 +31,23 @@ TEST_F(Numbering, ThreeSingleChoicesShowTheirNumbers) {
     EXPECT_EQ(c[0]->text[c[0]->mnemPos], 'p');
     EXPECT_EQ(c[0]->mnemChar, 'p');
     EXPECT_EQ(number(FN_SELENTRY), nullptr);
+}
+
+// Every member of group 1 gets the widest width less what the members lose:
+// a lone multiple choice first (it loses 5) must not cut the single choices
+// after it (they lose 2). Each text still fits its width, in both forms.
+TEST_F(Numbering, ALoneMultipleChoiceFirstCutsNoText) {
+    for (u16 mode : {(u16)0, (u16)MF_MFI}) {
+        ASSERT_EQ(build(":MCHOICE1 1 Bold\n:SCHOICE 2 Alphabet\n:SCHOICE 3 Beta\n", mode), 0);
+        std::vector<FLD *> all = oftype(4), mc = oftype(7);
+        all.insert(all.begin(), mc.begin(), mc.end());
+        ASSERT_EQ(all.size(), 3u);
+        // Only the blank appended after a text may fall outside the width.
+        for (FLD *f : all)
+            EXPECT_GE(f->width, (s16)std::strlen(f->text) - 1) << f->text << " mode " << mode;
+        EXPECT_STREQ(all[1]->text, mode ? "  2. Alphabet " : " 2. Alphabet ");
+        EXPECT_EQ(all[1]->width, (s16)std::strlen(all[1]->text) - 1);
+    }
 }
 
 TEST_F(Numbering, TenSingleChoicesAreNotNumbered) {

@@ -87,14 +87,7 @@ char *MKMENU(char *pos, s16 number) {
         e[at] = ' ';
     }
 
-    ARR *a = (ARR *)SYSALLOC(sizeof(ARR));
-    std::memcpy(a->eye, "ARR", 4);
-    a->data = block;
-    a->topOffset = 1;
-    a->cols = 1;
-    a->rows = 1;
-    a->extraRows = (s16)(count - 1);
-    a->stride = (s16)stride;
+    ARR *a = SECTARR(block, (s16)(count - 1), 0, (s16)stride);
     a->firstNo = number;
     SETDATA(f, block);
     f->width = (s16)(stride - 1);

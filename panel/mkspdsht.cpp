@@ -47,15 +47,7 @@ char *MKSPDSHT(char *pos, s16 number) {
     }
     mklabels();
 
-    ARR *a = (ARR *)SYSALLOC(sizeof(ARR));
-    std::memcpy(a->eye, "ARR", 4);
-    a->data = cells;
-    a->topOffset = 1;
-    a->rows = 1;
-    a->cols = 1;
-    a->extraRows = SHEETROWS - 1;
-    a->extraCols = SHEETCOLS - 1;
-    a->stride = CELLSZ;
+    ARR *a = SECTARR(cells, SHEETROWS - 1, SHEETCOLS - 1, CELLSZ);
     a->selWord = (s16)(number + 1);
     a->next = vp->arrays;
     vp->arrays = a;

@@ -52,6 +52,9 @@ enum : s16 {
     PE_BADKEYNM = 15,
 };
 
+// A section's own array over its data: one visible cell at the top left,
+// the rest of the data beyond it until a layout says otherwise.
+ARR *SECTARR(char *data, s16 extraRows, s16 extraCols, s16 stride);
 // The array over a block of line elements, and a section field given that
 // block as its data.
 ARR *LINEARR(char *block, int lines);

@@ -1,6 +1,8 @@
 // Small helpers of the panel parser and its section builders: the error
 // report that keeps the faulty line, line stepping, and handing a section
-// field its data block.
+// field its data block, and a section's own array.
+#include <cstring>
+
 #include "panel/parse.h"
 #include "startup/startup.h"
 
@@ -39,4 +41,17 @@ void SETDATA(FLD *field, char *block) {
     if (field->text != nullptr)
         SYSFREE(field->text, RN_MKPANEL, 9);
     field->text = block;
+}
+
+ARR *SECTARR(char *data, s16 extraRows, s16 extraCols, s16 stride) {
+    ARR *a = (ARR *)SYSALLOC(sizeof(ARR));
+    std::memcpy(a->eye, "ARR", 4);
+    a->data = data;
+    a->topOffset = 1;
+    a->cols = 1;
+    a->rows = 1;
+    a->extraRows = extraRows;
+    a->extraCols = extraCols;
+    a->stride = stride;
+    return a;
 }

@@ -60,15 +60,7 @@ char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
 // The section's array: one column of lines, all but the first beyond the
 // visible row until the layout says otherwise.
 ARR *LINEARR(char *block, int lines) {
-    ARR *a = (ARR *)SYSALLOC(sizeof(ARR));
-    std::memcpy(a->eye, "ARR", 4);
-    a->data = block;
-    a->topOffset = 1;
-    a->cols = 1;
-    a->rows = 1;
-    a->extraRows = (s16)(lines - 1);
-    a->stride = LINESZ;
-    return a;
+    return SECTARR(block, (s16)(lines - 1), 0, LINESZ);
 }
 
 void LINEFLD(FLD *f, char *block, int lines) {

@@ -29,15 +29,16 @@ void HLINE(s16 y, s16 x, s16 length, u16) {
     int r = floordiv(y, rh), py = y - r * rh;
     int c0 = floordiv(x, 8), c1 = floordiv(x + length - 1, 8);
     if (length == 12 && x - c0 * 8 == 2) {
-        // A slider row: the cell counts as slider once most of its pixel
-        // rows are filled.
-        if (!markable(r, c0))
-            return;
-        u16 &rows = svcState.sliderRows[r][c0];
-        rows |= (u16)(1u << py);
-        int n = __builtin_popcount(rows);
-        if (2 * n >= rh)
-            svcState.cell[r][c0].marks |= CM_SLIDER;
+        // A slider row, across both cells of the shaft it is centred in:
+        // a cell counts as slider once most of its pixel rows are filled.
+        for (int c = c0; c <= c1; c++) {
+            if (!markable(r, c))
+                continue;
+            u16 &rows = svcState.sliderRows[r][c];
+            rows |= (u16)(1u << py);
+            if (2 * __builtin_popcount(rows) >= rh)
+                svcState.cell[r][c].marks |= CM_SLIDER;
+        }
         return;
     }
     u16 mark = py == rh - 1 ? CM_UNDERLINE : py == 0 ? CM_OVERLINE : CM_MIDLINE;

@@ -23,6 +23,11 @@ enum : u8 {
     SC_BRAND = 0x83,    // the program's name on the opening screen
     SC_BUTTON = 0x84,   // push buttons of the opening screen
     SC_INHIBIT = 0x85,  // the input-inhibited indicator
+    // How the terminal shows the frame, the title line and its icons of a
+    // window that does not have the focus; never stored in the model.
+    SC_IDLEFRAME = 0x86,
+    SC_IDLETITLE = 0x87,
+    SC_IDLEICON = 0x88,
 };
 
 // Window kind of cells that belong to no window (cleared screen, status
@@ -188,6 +193,21 @@ u8 PALCOLOUR(u8 code, s16 kind);
 // Monochrome form: PM_* bits.
 enum : u8 { PM_BOLD = 1, PM_REVERSE = 2, PM_UNDERLINE = 4, PM_DIM = 8 };
 u8 PALMONO(u8 code, s16 kind);
+// Colour of a slider cell: ground and text alike, so that it shows solid
+// whatever the glyph beneath.
+u8 PALSLIDER(s16 kind);
+// A push button at rest (function-key item code 9, neither under the
+// cursor nor just pressed) shows a face where lines box it in.
+bool PALFACED(u8 code);
+u8 PALFACE(s16 kind);
+u8 PALMONOFACE(void);
+
+// ---- looks (service/looks.cpp) ----------------------------------------------
+enum : u8 { LK_SHADOW = 1, LK_IDLE = 2 };
+// Per cell: in a window's shadow, in a window without the focus.
+void LOOKSCOMPUTE(u8 look[SCR_ROWS][SCR_COLS]);
+// The code the terminal shows a cell in.
+u8 LOOKCODE(u8 code, u8 look);
 
 // ---- dumps (service/dump.cpp) -----------------------------------------------
 void DUMPWRITE(bool codes);

@@ -227,6 +227,9 @@ static const char HIGH[] = "CueaaaaceeeiiiAA" "EaAooouuyOUcLYPf" "aiounNao?--24!
                            "aBGpSsutFTOd8fen" "=+><()/~o..vn2# ";
 static_assert(sizeof LOW == 33 && sizeof HIGH == 129, "one stand-in per byte");
 
+// Stands for the full block, shown as a reversed blank.
+static const chtype SOLID = 0x7FFFFF;
+
 static chtype plain_glyph(u8 b) {
     switch (GLYPHUNI(b)) {
     case 0x2500: case 0x2501: case 0x2550: return ACS_HLINE;
@@ -241,7 +244,8 @@ static chtype plain_glyph(u8 b) {
     case 0x2534: case 0x2569: case 0x2567: case 0x2568: return ACS_BTEE;
     case 0x253C: case 0x256C: case 0x256A: case 0x256B: return ACS_PLUS;
     case 0x2591: case 0x2592: case 0x2593: return ACS_CKBOARD;
-    case 0x2588: case 0x2584: case 0x258C: case 0x2590: case 0x2580: case 0x25A0:
+    case 0x2588: return SOLID;
+    case 0x2584: case 0x258C: case 0x2590: case 0x2580: case 0x25A0:
         return ACS_BLOCK;
     case 0x2191: return ACS_UARROW;
     case 0x2193: return ACS_DARROW;
@@ -290,67 +294,62 @@ static attr_t mono_attrs(u8 m) {
     return a;
 }
 
-static void cell_look(const SVCCELL &k, attr_t *attrs, short *pair) {
+// The colour pair of a PC colour attribute, and the bold that stands for a
+// bright text colour where the terminal has only eight.
+static void colour_of(u8 pc, attr_t *a, short *p) {
+    int fg = pc & 15, bg = pc >> 4 & 7;
+    if (svcState.term.colours16) {
+        *p = (short)(1 + bg * 16 + fg);
+    } else {
+        *p = (short)(1 + bg * 8 + (fg & 7));
+        if (fg & 8)
+            *a |= A_BOLD;
+    }
+}
+
+static void cell_look(const SVCCELL &k, u8 look, attr_t *attrs, short *pair) {
     TERMSTATE &t = svcState.term;
     attr_t a = A_NORMAL;
     short p = 0;
+    u8 code = LOOKCODE(k.code, look);
+    const u16 BOX = CM_OVERLINE | CM_UNDERLINE;
+    bool face = (k.marks & BOX) == BOX && !(k.marks & CM_CURSOR) && PALFACED(code);
     if (t.colour) {
-        u8 pc = (k.marks & CM_CURSOR) ? PALCURSOR(k.kind) : PALCOLOUR(k.code, k.kind);
-        if (!(k.kind == KIND_DESK && k.code == SC_INSIDE)) {
-            int fg = pc & 15, bg = pc >> 4 & 7;
-            if (t.colours16) {
-                p = (short)(1 + bg * 16 + fg);
-            } else {
-                p = (short)(1 + bg * 8 + (fg & 7));
-                if (fg & 8)
-                    a |= A_BOLD;
-            }
-        }
+        if (k.marks & CM_SLIDER)
+            colour_of(PALSLIDER(k.kind), &a, &p);
+        else if (k.marks & CM_CURSOR)
+            colour_of(PALCURSOR(k.kind), &a, &p);
+        else if (face)
+            colour_of(PALFACE(k.kind), &a, &p);
+        else if (!(k.kind == KIND_DESK && code == SC_INSIDE))
+            colour_of(PALCOLOUR(code, k.kind), &a, &p);
     } else {
-        a = mono_attrs(PALMONO(k.code, k.kind));
-        if (k.marks & CM_CURSOR)
+        a = mono_attrs(face ? PALMONOFACE() : PALMONO(code, k.kind));
+        if (k.marks & (CM_CURSOR | CM_SLIDER))
             a |= A_REVERSE;
     }
-    if (k.marks & CM_UNDERLINE)
+    // The face stands for the lines in colour; elsewhere the bottom line
+    // is an underline (mnemonics, entry boxes).
+    if ((k.marks & CM_UNDERLINE) && !(face && t.colour))
         a |= A_UNDERLINE;
-    if (k.marks & CM_SLIDER)
-        a |= A_REVERSE;
     *attrs = a;
     *pair = p;
 }
 
-// Windows cast a shadow two columns right and one row down, onto what
-// lies beneath them. It is only a look: the cells keep their characters,
-// so the terminal shows the same text as a dump.
-static u8 shadow[SCR_ROWS][SCR_COLS], shownShadow[SCR_ROWS][SCR_COLS];
-
-static void compute_shadows(void) {
-    memset(shadow, 0, sizeof shadow);
-    for (WINDOW *w = svcState.bottom; w; w = w->above) {
-        int top, left;
-        WINABS(w, &top, &left);
-        int bottom = top + w->height - 1, right = left + w->width - 1;
-        for (int r = top < 0 ? 0 : top; r <= bottom && r < SCR_ROWS; r++)
-            for (int c = left < 0 ? 0 : left; c <= right && c < SCR_COLS; c++)
-                shadow[r][c] = 0;
-        if (top <= 0 && left <= 0 && bottom >= SCR_ROWS - 1 && right >= SCR_COLS - 1)
-            continue;
-        for (int r = top + 1; r <= bottom + 1; r++)
-            for (int c = (r == bottom + 1 ? left + 2 : right + 1); c <= right + 2; c++)
-                if (r >= 0 && r < SCR_ROWS && c >= 0 && c < SCR_COLS)
-                    shadow[r][c] = 1;
-    }
-}
+// What the terminal last showed of the looks, beside t.shown.
+static u8 looks[SCR_ROWS][SCR_COLS], shownLooks[SCR_ROWS][SCR_COLS];
 
 static void put_cell(int r, int c, const SVCCELL &k) {
+    TERMSTATE &t = svcState.term;
+    u8 look = looks[r][c];
     attr_t a;
     short p;
-    cell_look(k, &a, &p);
-    if (shadow[r][c]) {
-        if (svcState.term.colour) {
+    cell_look(k, look, &a, &p);
+    if (look & LK_SHADOW) {
+        if (t.colour) {
             a &= ~(attr_t)(A_BOLD | A_REVERSE);
-            p = (short)(svcState.term.colours16 ? 1 + 0 * 16 + 8 : 1);
-            if (!svcState.term.colours16)
+            p = (short)(t.colours16 ? 1 + 0 * 16 + 8 : 1);
+            if (!t.colours16)
                 a |= A_BOLD;
         } else {
             a = A_DIM;
@@ -361,15 +360,24 @@ static void put_cell(int r, int c, const SVCCELL &k) {
         a ^= A_REVERSE;
     // A separator line drawn over blank cells shows as a line.
     bool line = (k.marks & CM_MIDLINE) && (k.ch == ' ' || k.ch == 0);
-    if (svcState.term.utf8) {
+    if (t.utf8) {
         wchar_t wc[2] = {(wchar_t)(line ? 0x2500 : GLYPHUNI(k.ch)), 0};
         cchar_t cc;
         setcchar(&cc, wc, a, p, nullptr);
         mvadd_wch(r, c, &cc);
-    } else {
-        chtype ch = line ? ACS_HLINE : plain_glyph(k.ch);
-        mvaddch(r, c, ch | a | COLOR_PAIR(p));
+        return;
     }
+    chtype ch = line ? ACS_HLINE : plain_glyph(k.ch);
+    // Without colour a reversed slider over the checkerboard shaft would
+    // look like the shaft: a reversed blank is solid everywhere.
+    if ((k.marks & CM_SLIDER) && !t.colour && !(look & LK_SHADOW))
+        ch = ' ';
+    // A full block is a reversed blank, which every terminal has.
+    if (ch == SOLID) {
+        ch = ' ';
+        a ^= A_REVERSE;
+    }
+    mvaddch(r, c, ch | a | COLOR_PAIR(p));
 }
 
 static void put_text(int r, int c, const char *s, attr_t a) {
@@ -435,13 +443,13 @@ void TERMREFRESH(void) {
     }
     // Console text goes below the screen when there is room, else over it.
     int overlay = t.lines <= SCR_ROWS ? t.overlay : 0;
-    compute_shadows();
+    LOOKSCOMPUTE(looks);
     for (int r = 0; r < SCR_ROWS; r++) {
         bool over = r >= SCR_ROWS - overlay;
         bool was = r >= SCR_ROWS - t.overlayShown;
         bool force = t.forceAll || over != was;
         if (!force && !over && memcmp(t.shown[r], svcState.cell[r], sizeof t.shown[r]) == 0 &&
-            memcmp(shownShadow[r], shadow[r], sizeof shadow[r]) == 0)
+            memcmp(shownLooks[r], looks[r], sizeof looks[r]) == 0)
             continue;
         if (over) {
             const char *line = t.overlayLines[r - (SCR_ROWS - overlay)];
@@ -456,12 +464,12 @@ void TERMREFRESH(void) {
             for (int c = 0; c < SCR_COLS; c++) {
                 const SVCCELL &k = svcState.cell[r][c], &o = t.shown[r][c];
                 if (force || k.ch != o.ch || k.code != o.code || k.kind != o.kind ||
-                    k.marks != o.marks || shadow[r][c] != shownShadow[r][c])
+                    k.marks != o.marks || looks[r][c] != shownLooks[r][c])
                     put_cell(r, c, k);
             }
         }
         memcpy(t.shown[r], svcState.cell[r], sizeof t.shown[r]);
-        memcpy(shownShadow[r], shadow[r], sizeof shadow[r]);
+        memcpy(shownLooks[r], looks[r], sizeof looks[r]);
     }
     t.overlayShown = (u8)overlay;
     if (t.forceAll || t.consoleDirty)

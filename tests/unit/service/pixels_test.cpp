@@ -63,7 +63,10 @@ TEST_P(Pixels, TheSliderMarksTheCellsItMostlyFills) {
     int last = s - (2 * rh - 3);
     EXPECT_EQ(marks(13, 40), 2 * last >= rh ? CM_SLIDER : 0);
     EXPECT_EQ(marks(14, 40), 0);
-    EXPECT_EQ(marks(11, 41), 0);
+    // the slider fills both cells of the shaft, and no more
+    EXPECT_EQ(marks(11, 41), CM_SLIDER);
+    EXPECT_EQ(marks(11, 42), 0);
+    EXPECT_EQ(marks(11, 39), 0);
 }
 
 TEST_P(Pixels, VlineFillrectAndTheEntryBox) {

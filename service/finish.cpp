@@ -11,9 +11,7 @@ void SVCSHUTDOWN(void) {
     if (s.backend == BK_TERMINAL) {
         TERMCLOSE();
         s.backend = BK_NONE;
-        if (s.term.consoleLen > 0)
-            fwrite(s.term.consoleText, 1, s.term.consoleLen, stdout);
-        s.term.consoleLen = 0;
+        TERMCONSOLEOUT();
     }
     if (s.dump)
         fflush(s.dump);

@@ -78,12 +78,9 @@ static bool resolve(const char *name, char *out, size_t size) {
         if ((size_t)snprintf(probe, sizeof probe, "%s%s", built, comp) >= sizeof probe)
             return false;
         char match[256];
-        if (!exists(probe) && strcmp(comp, ".") != 0 && strcmp(comp, "..") != 0) {
-            char dir[PATHMAX];
-            snprintf(dir, sizeof dir, "%s", built);
-            if (find_nocase(dir, comp, match, sizeof match))
-                snprintf(comp, sizeof comp, "%s", match);
-        }
+        if (!exists(probe) && strcmp(comp, ".") != 0 && strcmp(comp, "..") != 0 &&
+            find_nocase(built, comp, match, sizeof match))
+            snprintf(comp, sizeof comp, "%s", match);
         if (blen + strlen(comp) + 2 > sizeof built)
             return false;
         memcpy(built + blen, comp, strlen(comp));

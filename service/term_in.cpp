@@ -54,7 +54,7 @@ void TERMKEYSLOAD(void) {
     };
     for (const auto &k : NAV)
         add_seq(k.cap, KCNAMED(k.key, 0));
-    add_seq("kcbt", 0x0F00);
+    add_seq("kcbt", KCNAMED(KK_TAB, KM_SHIFT));
     static const struct {
         const char *cap;
         u8 key;

@@ -232,7 +232,7 @@ static void csi(const unsigned char *buf, int len, bool final, u8 alt, KDRESULT 
         code = letter_key(f, mods);
         break;
     case 'Z':
-        code = 0x0F00;
+        code = KCNAMED(KK_TAB, KM_SHIFT);
         break;
     case '~':
         if (p[0] == 27)
@@ -444,9 +444,9 @@ void KEYDECODE(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
     // Alt with a character.
     u16 code;
     switch (b) {
-    case 0x0D: code = 0xA600; break;
-    case 0x09: code = 0xA500; break;
-    case 0x08: case 0x7F: code = 0x0E00; break;
+    case 0x0D: code = KCNAMED(KK_ENTER, KM_ALT); break;
+    case 0x09: code = KCNAMED(KK_TAB, KM_ALT); break;
+    case 0x08: case 0x7F: code = KCNAMED(KK_BKSP, KM_ALT); break;
     default: code = KCALT(b); break;
     }
     if (code) {

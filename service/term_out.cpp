@@ -500,29 +500,27 @@ void TERMREFRESH(void) {
     }
 }
 
+// Appends n bytes of text to buf (len bytes of cap), dropping the oldest
+// bytes when they do not fit.
+static void append_tail(char *buf, unsigned *len, size_t cap, const char *text, size_t n) {
+    if (n > cap)
+        text += n - cap, n = cap;
+    if (*len + n > cap) {
+        size_t drop = *len + n - cap;
+        memmove(buf, buf + drop, *len - drop);
+        *len -= (unsigned)drop;
+    }
+    memcpy(buf + *len, text, n);
+    *len += (unsigned)n;
+}
+
 void TERMPRINT(const char *text) {
     TERMSTATE &t = svcState.term;
     size_t n = strlen(text);
-    if (n >= sizeof t.consoleText)
-        text += n - (sizeof t.consoleText - 1), n = sizeof t.consoleText - 1;
-    if (t.consoleLen + n > sizeof t.consoleText) {
-        size_t drop = t.consoleLen + n - sizeof t.consoleText;
-        memmove(t.consoleText, t.consoleText + drop, t.consoleLen - drop);
-        t.consoleLen -= (unsigned)drop;
-    }
-    memcpy(t.consoleText + t.consoleLen, text, n);
-    t.consoleLen += (unsigned)n;
+    append_tail(t.consoleText, &t.consoleLen, sizeof t.consoleText, text, n);
     t.consoleDirty = 1;
     // The overlay shows the last three lines with text since the last key.
-    if (n > sizeof t.pending)
-        text += n - sizeof t.pending, n = sizeof t.pending;
-    if (t.pendingLen + n > sizeof t.pending) {
-        size_t drop = t.pendingLen + n - sizeof t.pending;
-        memmove(t.pending, t.pending + drop, t.pendingLen - drop);
-        t.pendingLen -= (unsigned)drop;
-    }
-    memcpy(t.pending + t.pendingLen, text, n);
-    t.pendingLen += (unsigned)n;
+    append_tail(t.pending, &t.pendingLen, sizeof t.pending, text, n);
     const char *starts[3];
     size_t lens[3];
     int found = 0;

@@ -436,7 +436,6 @@ void TERMREFRESH(void) {
         if (t.forceAll) {
             draw_small();
             t.forceAll = 0;
-            doupdate();
             refresh();
         }
         return;

@@ -7,22 +7,15 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "service/testing.h"
+#include "tests/unit/service/svcfix.h"
 
 namespace {
 
 SVCTAB t;
-
-std::string slurp(const std::string &path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class Bind : public ::testing::Test {
   protected:

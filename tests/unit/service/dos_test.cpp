@@ -7,24 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "service/dos.h"
 #include "service/testing.h"
+#include "tests/unit/service/svcfix.h"
 
 namespace {
 
 SVCTAB t;
-
-std::string slurp(const std::string &path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 void spit(const std::string &path, const std::string &text) {
     std::ofstream f(path);

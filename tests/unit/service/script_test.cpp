@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "panel/panel.h"
 #include "service/testing.h"
+#include "tests/unit/service/svcfix.h"
 
 namespace {
 
@@ -167,13 +166,6 @@ void run_to_end(const char *script, const std::string &out) {
         INEVENT e{};
         t.GETEVENT(&e, 0);
     }
-}
-
-std::string slurp(const std::string &path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 using ScriptDeath = ::testing::Test;

@@ -90,7 +90,7 @@ static ARR *listArray(BODY *b, s16 x, s16 width, s16 rows) {
     if (extra > 0) {
         s16 top = b->notedTop < 0 ? 0 : b->notedTop;
         ar->topRow = top + rows < b->listTotal ? top : extra;
-        ar->topOffset = (u16)((s32)ar->topRow * b->listStride + 1);
+        ly_settop(ar);
     }
     // The selection entry of a numbered list stays anchored on the list as
     // it is laid out now, and marks the array of this layout.

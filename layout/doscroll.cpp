@@ -3,6 +3,7 @@
 // moves, and every cell field then shows the data that far on.
 #include "dialog/dialog.h"
 #include "layout/layout.h"
+#include "layout/local.h"
 #include "startup/startup.h"
 
 s16 DOSCROLL(char direction, FLD *field) {
@@ -44,8 +45,7 @@ s16 DOSCROLL(char direction, FLD *field) {
     }
     if (moved) {
         svc.HIDEPTR();
-        s32 cell = (s32)(ar->extraCols + ar->cols) * ar->topRow + ar->leftCol;
-        ar->topOffset = (u16)(cell * ar->stride + 1);
+        ly_settop(ar);
         if (modeFlags & MF_MFI) {
             redrawFields = 1;
         } else {

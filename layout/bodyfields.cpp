@@ -6,11 +6,6 @@
 #include "layout/local.h"
 #include "startup/startup.h"
 
-static void skipRow(BODY *b) {
-    b->next++;
-    b->free--;
-}
-
 // The field joins the ring of the layout (numbered fields only: SETLINK
 // must find what it links).
 static void link(BODY *b, FLD *placed) {
@@ -34,17 +29,17 @@ void ly_bodyfields(BODY *b) {
     const s16 room = (s16)(W - fieldCol - 2);
 
     if (b->fieldCount + 1 < b->free)
-        skipRow(b);
+        ly_skiprow(b);
 
     if (b->nHead > 0 && b->list == nullptr) {
         for (FLD *f = b->dmf->fields; f != nullptr && b->free > 0; f = f->next) {
             if (f->type != 25)
                 continue;
             ly_text(b->vp, b->next, (s16)(indent - 2), f->width, 25, f->text);
-            skipRow(b);
+            ly_skiprow(b);
         }
         if (b->free > 3)
-            skipRow(b);
+            ly_skiprow(b);
     }
 
     bool pending = false;
@@ -67,7 +62,7 @@ void ly_bodyfields(BODY *b) {
         switch (f->type) {
         case 26: {
             if (pending)
-                skipRow(b);
+                ly_skiprow(b);
             pending = true;
             if (b->free <= 0)
                 break;
@@ -99,7 +94,7 @@ void ly_bodyfields(BODY *b) {
             if (d != nullptr)
                 d->hiddenChars = hidden;
             pending = false;
-            skipRow(b);
+            ly_skiprow(b);
             link(b, d);
             break;
         }
@@ -122,7 +117,7 @@ void ly_bodyfields(BODY *b) {
                 if (f->type == 11 && f->link != nullptr && *f->link == 0)
                     *f->link = f->fieldNo;
             }
-            skipRow(b);
+            ly_skiprow(b);
             link(b, d);
             break;
         }
@@ -131,7 +126,7 @@ void ly_bodyfields(BODY *b) {
                               f->fieldNo, f->rightNo, f->leftNo, f->upNo,
                               f->downNo, f->help);
             pending = false;
-            skipRow(b);
+            ly_skiprow(b);
             link(b, d);
             break;
         }
@@ -139,7 +134,7 @@ void ly_bodyfields(BODY *b) {
             s16 width = f->width + indent >= W ? (s16)(W - indent - 1) : f->width;
             ly_text(b->vp, b->next, indent, width, 23, f->text);
             pending = false;
-            skipRow(b);
+            ly_skiprow(b);
             break;
         }
         default:

@@ -7,11 +7,6 @@
 #include "panel/panel.h"
 #include "startup/startup.h"
 
-static void skipRow(BODY *b) {
-    b->next++;
-    b->free--;
-}
-
 // Rows the body viewport still has from the next row on.
 static s16 roomBelow(const BODY *b) {
     return (s16)(b->vp->row + b->vp->height - b->next);
@@ -24,18 +19,17 @@ static void headings(BODY *b, bool both) {
         return;
     if (b->nHead + 1 < avail) {
         b->lastText = b->next;
-        skipRow(b);
+        ly_skiprow(b);
         if (both)
-            skipRow(b);
+            ly_skiprow(b);
     }
     for (FLD *f = b->dmf->fields; f != nullptr && avail > 0; f = f->next) {
         if (f->type != 25)
             continue;
         s16 width = x + f->width + 1 >= b->W ? (s16)(b->W - x - 1) : f->width;
         ly_text(b->vp, b->next, x, width, 25, f->text);
-        b->next++;
+        ly_skiprow(b);
         avail--;
-        b->free--;
     }
 }
 
@@ -149,9 +143,9 @@ static void mfiList(BODY *b) {
             x = 1;
     }
     if (b->rowInd != nullptr)
-        skipRow(b);
+        ly_skiprow(b);
     if (b->colInd != nullptr)
-        skipRow(b);
+        ly_skiprow(b);
     if (b->free <= 0)
         return;
     bool scrolls = b->listTotal > b->free;
@@ -195,12 +189,12 @@ void ly_bodylist(BODY *b) {
                (b->title != nullptr || b->nInstr > 0 || (modeFlags & MF_MFI))) {
         if (b->listTotal >= b->free) {
             b->lastText = b->next;
-            skipRow(b);
+            ly_skiprow(b);
             if (both)
-                skipRow(b);
+                ly_skiprow(b);
             ly_text(b->vp, b->next, 1, b->W, 20, "");
             if (b->next > 1)
-                skipRow(b);
+                ly_skiprow(b);
         }
     }
     if (b->free <= 0)

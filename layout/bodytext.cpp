@@ -11,10 +11,8 @@ static void titleLine(BODY *b) {
     s16 avail = available(b);
     if (avail <= 0)
         return;
-    if (b->nInstr + b->nHead + b->fieldCount < avail) {
-        b->next++;
-        b->free--;
-    }
+    if (b->nInstr + b->nHead + b->fieldCount < avail)
+        ly_skiprow(b);
     const s16 W = b->W, len = b->title->width;
     s16 x = (s16)(W / 2 - len / 2);
     if (x < 1)
@@ -31,8 +29,7 @@ static void titleLine(BODY *b) {
             ly_text(b->vp, b->next, 2, (s16)(x - 2), 12, b->panelId->text);
     }
     b->lastText = b->next;
-    b->next++;
-    b->free--;
+    ly_skiprow(b);
 }
 
 static void instructions(BODY *b) {
@@ -40,8 +37,7 @@ static void instructions(BODY *b) {
     if (avail <= 0)
         return;
     if (b->nInstr + b->nHead + b->fieldCount < avail) {
-        b->next++;
-        b->free--;
+        ly_skiprow(b);
         avail--;
     }
     const s16 W = b->W;
@@ -51,9 +47,8 @@ static void instructions(BODY *b) {
         s16 width = f->width + 2 >= W ? (s16)(W - 2) : f->width;
         ly_text(b->vp, b->next, 2, width, 21, f->text);
         b->lastText = b->next;
-        b->next++;
+        ly_skiprow(b);
         avail--;
-        b->free--;
     }
 }
 

@@ -67,6 +67,12 @@ struct BODY {
     s16 listTotal, listWidth, listStride, listKind;
 };
 
+// Takes one row of the body: the next row and the free rows move together.
+static inline void ly_skiprow(BODY *b) {
+    b->next++;
+    b->free--;
+}
+
 void ly_bodyscan(BODY *b);
 void ly_bodytext(BODY *b);    // title line and instructions
 void ly_bodylist(BODY *b);

@@ -13,8 +13,6 @@
 
 enum { LINEMAX = 255 };
 
-static const u16 PIXELMODES = MF_MFI | MF_4 | MF_8;
-
 static long cellCount(const ARR *ar) {
     return (long)(ar->rows + ar->extraRows) * (long)(ar->cols + ar->extraCols);
 }
@@ -91,7 +89,7 @@ static void decorations(DRAW *d) {
     WINDOW *w = d->win;
     const s16 k = d->k, width = d->width;
     if (k == 9 && width > 0 &&
-        ((keyAreaMode != 0 && !(modeFlags & PIXELMODES) && (w->winFlags & WF_PULLDOWN)) ||
+        ((keyAreaMode != 0 && ly_pixels() && (w->winFlags & WF_PULLDOWN)) ||
          (keyAreaMode == 1 && !(modeFlags & (MF_4 | MF_8))))) {
         ly_cells(w, d->row, d->col, 1, d->code, GL_BTNFIRST);
         ly_cells(w, d->row, (s16)(d->col + width - 1), 1, d->code, GL_BTNLAST);
@@ -118,7 +116,7 @@ void ly_drawtext(DRAW *d) {
     FLD *f = d->f;
     const s16 k = d->k;
     const bool mfi = (modeFlags & MF_MFI) != 0;
-    const bool pixels = !(modeFlags & PIXELMODES);
+    const bool pixels = ly_pixels();
 
     // Room for the scroll bar beside a scrolling list.
     if (!(modeFlags & MF_8) && choiceLike(k) && d->ar != nullptr && d->ar->extraRows != 0) {

@@ -17,12 +17,10 @@ static const char LEADER_ODD[] =
 static const char LEADER_EVEN[] =
     "  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
 
-static const u16 PIXELMODES = MF_MFI | MF_4 | MF_8;
-
 static void separator(DRAW *d) {
     WINDOW *w = d->win;
     FLD *f = d->f;
-    if (!(modeFlags & PIXELMODES) && (w->winFlags & WF_PULLDOWN)) {
+    if (ly_pixels() && (w->winFlags & WF_PULLDOWN)) {
         svc.HLINE((s16)(d->y + rowHeight / 2), (s16)(d->x - 6),
                   (s16)(f->width * 8 + 10), svc.MAPCOLOR(20, w->kind));
     } else {

@@ -5,6 +5,7 @@
 
 #include "panel/records.h"
 #include "service/winrec.h"
+#include "startup/startup.h"
 
 // The byte offset of the first visible cell (into blocks of up to 61776
 // bytes: the spreadsheet).
@@ -77,6 +78,11 @@ void ly_bodyscan(BODY *b);
 void ly_bodytext(BODY *b);    // title line and instructions
 void ly_bodylist(BODY *b);
 void ly_bodyfields(BODY *b);
+
+// Pixel decorations are drawn only when none of these mode flags is on.
+static inline bool ly_pixels(void) {
+    return !(modeFlags & (MF_MFI | MF_4 | MF_8));
+}
 
 // Output of the drawing, kept to the inside of the window (never over its
 // frame). text must hold at least len bytes.

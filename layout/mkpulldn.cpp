@@ -61,7 +61,7 @@ FLD *MKPULLDN(FLD *choice) {
         j++;
         if (f->width + 2 > t)
             t = (s16)(f->width + 2);
-        s16 nameLen = f->accelKey != 0 ? keyNameLen(f->accelKey) : -1;
+        s16 nameLen = keyNameLen(f->accelKey);
         if (nameLen >= 0 && nameLen + 3 > a)
             a = (s16)(nameLen + 3);
     }

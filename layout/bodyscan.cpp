@@ -4,6 +4,13 @@
 #include "dialog/dialog.h"
 #include "layout/local.h"
 
+FLD *ly_list(DMF *dmf) {
+    for (FLD *f = dmf->fields; f != nullptr; f = f->next)
+        if (f->aux != nullptr && f->type != 68)
+            return f;
+    return nullptr;
+}
+
 void ly_bodyscan(BODY *b) {
     for (FLD *f = b->dmf->fields; f != nullptr; f = f->next) {
         switch (f->type) {
@@ -37,12 +44,13 @@ void ly_bodyscan(BODY *b) {
         default:
             break;
         }
-        if (b->list == nullptr && f->aux != nullptr && f->type != 68) {
-            b->list = f;
-            b->listTotal = (s16)(f->aux->rows + f->aux->extraRows);
-            b->listWidth = f->width;
-            b->listStride = f->aux->stride;
-            b->listKind = QFLDTYPE(f);
-        }
+    }
+    FLD *list = ly_list(b->dmf);
+    if (list != nullptr) {
+        b->list = list;
+        b->listTotal = (s16)(list->aux->rows + list->aux->extraRows);
+        b->listWidth = list->width;
+        b->listStride = list->aux->stride;
+        b->listKind = QFLDTYPE(list);
     }
 }

@@ -74,6 +74,11 @@ static inline void ly_skiprow(BODY *b) {
     b->free--;
 }
 
+// The panel's list: its first logical field with an array that is not the
+// spreadsheet. SIZEXIT keeps its position across layouts; the body lays it
+// out.
+FLD *ly_list(DMF *dmf);
+
 void ly_bodyscan(BODY *b);
 void ly_bodytext(BODY *b);    // title line and instructions
 void ly_bodylist(BODY *b);

@@ -32,15 +32,6 @@ static void refit(WINDOW *w) {
     }
 }
 
-// The list a layout keeps across layouts: the panel's first logical field
-// with an array that is not the spreadsheet.
-static FLD *panelList(DMF *dmf) {
-    for (FLD *f = dmf->fields; f != nullptr; f = f->next)
-        if (f->aux != nullptr && f->type != 68)
-            return f;
-    return nullptr;
-}
-
 // The panel's spreadsheet: its first logical field of kind 68 with the
 // section's array.
 static FLD *panelSheet(DMF *dmf) {
@@ -77,7 +68,7 @@ static void layoutPanel(WINDOW *w) {
     // The list's scroll position and selection survive the new layout;
     // only arrays over the list's own data count. So does the spreadsheet
     // grid's, kept in the section's own array (SIZESSHT reads it back).
-    FLD *list = panelList(dmf);
+    FLD *list = ly_list(dmf);
     FLD *sheet = panelSheet(dmf);
     s16 notedTop = 0, notedSel = 0;
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {

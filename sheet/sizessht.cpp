@@ -134,8 +134,8 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     }
     // One row number for each grid row, in both forms of the grid.
     if (rowLabels != nullptr)
-        scrollTo(ly_array(viewport, rowLabels, row, 1, 3, 4, visible, 1,
-                          (s16)(98 - visible), 0, nullptr, 0, 0, nullptr, 0, 2, 0),
+        scrollTo(ly_array(viewport, rowLabels, row, 1, 3, 4, visible, 1, extra, 0,
+                          nullptr, 0, 0, nullptr, 0, 2, 0),
                  keepTop, 0);
     TRACE(2, RN_SIZESSHT, nullptr);
     return offered;

@@ -73,7 +73,7 @@ static WINDOW *panelTarget(bool closePulldown) {
 }
 
 // A failed MKPANEL has reported itself and laid out what it changed.
-static void build(const char *name) {
+void buildPanel(const char *name) {
     if (MKPANEL(name) == 0)
         SIZEXIT();
 }
@@ -87,7 +87,7 @@ static u16 actPanel(DMP *a) {
         procPanel->barSel[0] = 0;
         procPanel->singleSel = 0;
     }
-    build(a->text);
+    buildPanel(a->text);
     return 1;
 }
 
@@ -99,7 +99,7 @@ static u16 actReplace(ACTLIST *l, DMP *a) {
     detachForPanel(l, a, w);
     RMDMFLOW(0);
     currentWindow = activeWindow;
-    build(a->text);
+    buildPanel(a->text);
     return 1;
 }
 

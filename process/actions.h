@@ -14,5 +14,9 @@ struct ACTLIST {
 u16 actPopup(DMP *a);
 u16 actWindow(DMP *a);
 
+// Builds panel name into the active window and lays it out
+// (process/actions.cpp).
+void buildPanel(const char *name);
+
 // Tells the user that an action window could not be made.
 void noWindow(const char *panel);

@@ -29,11 +29,6 @@ static char *readPlace(char *p, s16 *row, s16 *col, s16 *height, s16 *width,
     return GETTOKEN(p, panel, 0, 1);
 }
 
-static void build(const char *panel) {
-    if (MKPANEL(panel) == 0)
-        SIZEXIT();
-}
-
 u16 actPopup(DMP *a) {
     TRACE(0x10, (s16)keyCode, "POPUP");
     if (procPanel != nullptr)
@@ -65,7 +60,7 @@ u16 actPopup(DMP *a) {
     n->anchorField = anchor;
     if (anchor != nullptr)
         anchorPos(from, anchor, n->owner, &n->anchorRow, &n->anchorCol);
-    build(panel);
+    buildPanel(panel);
     return 1;
 }
 
@@ -120,6 +115,6 @@ u16 actWindow(DMP *a) {
         return 1;
     }
     topWindow = currentWindow = activeWindow = n;
-    build(panel);
+    buildPanel(panel);
     return 1;
 }

@@ -15,25 +15,14 @@ FLD *fieldAt(WINDOW *w, s16 row, s16 col) {
     return f;
 }
 
-// A window's corner on the screen (owners are top-level windows).
-static void origin(const WINDOW *w, s16 *row, s16 *col) {
-    *row = *col = 0;
-    if (w == nullptr)
-        return;
-    *row = w->row;
-    *col = w->col;
-    if (w->owner != nullptr) {
-        *row = (s16)(*row + w->owner->row);
-        *col = (s16)(*col + w->owner->col);
-    }
-}
-
 void anchorPos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col) {
-    s16 wr, wc, orow, ocol;
-    origin(w, &wr, &wc);
-    origin(owner, &orow, &ocol);
-    *row = (s16)(f->row + wr - orow);
-    *col = (s16)(f->col + wc - ocol);
+    s16 r = f->row, c = f->col, orow = 0, ocol = 0;
+    if (w != nullptr)
+        ABSCOORD(w, &r, &c);
+    if (owner != nullptr)
+        ABSCOORD(owner, &orow, &ocol);
+    *row = (s16)(r - orow);
+    *col = (s16)(c - ocol);
 }
 
 static void blankText(FLD *f) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "process/process.h"
@@ -34,14 +35,8 @@ u16 MKHELP(FLD *field) {
     } else {
         WINDOW *a = activeWindow;
         row = col = 0;
-        if (a != nullptr) {
-            row = a->row;
-            col = a->col;
-            if (a->owner != nullptr) {
-                row = (s16)(row + a->owner->row);
-                col = (s16)(col + a->owner->col);
-            }
-        }
+        if (a != nullptr)
+            ABSCOORD(a, &row, &col);
         if (field != nullptr) {
             row = (s16)(row + field->row + 1);
             col = (s16)(col + field->col);

@@ -4,6 +4,7 @@
 // becomes the active one.
 #include <cassert>
 
+#include "dialog/dialog.h"
 #include "process/local.h"
 #include "process/process.h"
 #include "startup/startup.h"
@@ -17,11 +18,8 @@ static const RMCODES codes = {
 // it, any other owned window (a message shown just before its window was
 // closed) stays where it is on the screen as a window of its own.
 static void freeOwned(WINDOW *x) {
-    s16 r = x->row, c = x->col;
-    if (x->owner != nullptr) {
-        r = (s16)(r + x->owner->row);
-        c = (s16)(c + x->owner->col);
-    }
+    s16 r = 0, c = 0;
+    ABSCOORD(x, &r, &c);
     for (;;) {
         WINDOW *found = nullptr;
         for (WINDOW *w = x->above; w != nullptr && found == nullptr; w = w->above)

@@ -2,14 +2,27 @@
 # 80 x 25, keys sent with send-keys, the screen read with capture-pane and
 # held against the headless dump of the same keys.
 
+# rz_workdir: a fresh folder $dir with the library, removed with the tmux
+# server when the test ends.
+rz_workdir() {
+    dir=$(mktemp -d)
+    trap 'rz_stop; rm -rf "$dir"' EXIT
+    cp "$RZLIB" "$dir/RERIZUD.PAN"
+}
+
+# rz_launch COMMAND: runs the shell command in the pane of a fresh tmux
+# server.
+rz_launch() {
+    sock=rz-term-$$-$RANDOM
+    tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 "$1"
+    tmux -L "$sock" set-option -t t -g status off >/dev/null
+    rz_settle
+}
+
 # rz_start DIR [MODE]: starts rerizud in DIR inside a fresh tmux server.
 rz_start() {
     local dir=$1 mode=${2:-0}
-    sock=rz-term-$$-$RANDOM
-    tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
-        "cd '$dir' && LANG=C.UTF-8 LC_ALL=C.UTF-8 RERIZUD_MODE=$mode '$RERIZUD'; echo \$? > '$dir/.rc'; sleep 60"
-    tmux -L "$sock" set-option -t t -g status off >/dev/null
-    rz_settle
+    rz_launch "cd '$dir' && LANG=C.UTF-8 LC_ALL=C.UTF-8 RERIZUD_MODE=$mode '$RERIZUD'; echo \$? > '$dir/.rc'; sleep 60"
 }
 
 rz_stop() {

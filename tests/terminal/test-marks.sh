@@ -4,9 +4,7 @@
 # stands out, and a selected choice carries its check mark.
 set -u
 . "$(dirname "$0")/lib.sh"
-dir=$(mktemp -d)
-trap 'rz_stop; rm -rf "$dir"' EXIT
-cp "$RZLIB" "$dir/RERIZUD.PAN"
+rz_workdir
 
 printf 'key Enter\ndump\n' > "$dir/start.script"
 printf 'key Enter\nkey F10\ndump\n' > "$dir/bar.script"

@@ -4,9 +4,7 @@
 # terminal shows the same screen as the headless dump of the same events.
 set -u
 . "$(dirname "$0")/lib.sh"
-dir=$(mktemp -d)
-trap 'rz_stop; rm -rf "$dir"' EXIT
-cp "$RZLIB" "$dir/RERIZUD.PAN"
+rz_workdir
 
 cat > "$dir/click.script" <<'S'
 key Enter

@@ -2,18 +2,12 @@
 # while the program holds the screen, and the fatal report's abnormal end.
 set -u
 . "$(dirname "$0")/lib.sh"
-dir=$(mktemp -d)
-trap 'rz_stop; rm -rf "$dir"' EXIT
-cp "$RZLIB" "$dir/RERIZUD.PAN"
+rz_workdir
 
 # Starts the program under a shell that records the terminal's settings
 # before and after.
 start_wrapped() {
-    sock=rz-term-$$-$RANDOM
-    tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
-        "cd '$dir' && stty -a > before; LANG=C.UTF-8 '$RERIZUD'; echo \$? > rc; stty -a > after; sleep 60"
-    tmux -L "$sock" set-option -t t -g status off >/dev/null
-    rz_settle
+    rz_launch "cd '$dir' && stty -a > before; LANG=C.UTF-8 '$RERIZUD'; echo \$? > rc; stty -a > after; sleep 60"
 }
 
 same_modes() { # same_modes LABEL

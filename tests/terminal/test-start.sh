@@ -2,9 +2,7 @@
 # real terminal as in the headless dump of the same keys.
 set -u
 . "$(dirname "$0")/lib.sh"
-dir=$(mktemp -d)
-trap 'rz_stop; rm -rf "$dir"' EXIT
-cp "$RZLIB" "$dir/RERIZUD.PAN"
+rz_workdir
 
 printf 'dump\n' > "$dir/open.script"
 printf 'key Enter\ndump\n' > "$dir/start.script"

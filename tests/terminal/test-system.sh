@@ -3,9 +3,7 @@
 # is in raw mode again (a cursor key moves the cursor, nothing is echoed).
 set -u
 . "$(dirname "$0")/lib.sh"
-dir=$(mktemp -d)
-trap 'rz_stop; rm -rf "$dir"' EXIT
-cp "$RZLIB" "$dir/RERIZUD.PAN"
+rz_workdir
 
 printf 'key Enter\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\ndump\n' > "$dir/after.script"
 printf 'key Enter\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nkey Up\ndump\n' > "$dir/up.script"

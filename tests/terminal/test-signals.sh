@@ -33,7 +33,9 @@ for sig in TERM HUP INT; do
     rm -f "$dir/before" "$dir/after" "$dir/rc"
     start_wrapped
     rz_keys Enter
-    pkill -"$sig" -f "^$RERIZUD\$" || pkill -"$sig" -x rerizud
+    # Only the program of this pane: other runs of it may be going on.
+    pane=$(tmux -L "$sock" display-message -p -t t '#{pane_pid}')
+    pkill -"$sig" -P "$pane" -x rerizud
     same_modes "SIG$sig" || exit 1
     rz_stop
 done

@@ -44,29 +44,30 @@ full=$(instructions "$work/s10000")
 echo "rerizud: instructions, start-up and one key: $base"
 echo "rerizud: instructions per dialog cycle: $(( (full - base) / 10000 ))"
 
-moves="Enter,Down*19,Up*19"
-echo "rerizud: terminal, 19 moves down and up:"
-(cd "$work" && RERIZUD_MODE=0x0200 python3 "$ptybench" --keys "$moves,F3" \
-    --quiet-ms 300 -- "$rerizud") | python3 -c '
+# figures FIRST: a ptybench report read from standard input, over the 38
+# cursor moves from key FIRST on.
+figures() {
+    python3 -c '
 import json, sys
 r = json.load(sys.stdin)
-kb = r["key_bytes"][1:39]
+first = int(sys.argv[1])
+kb = r["key_bytes"][first:first + 38]
 print("  bytes per cursor move: median %s, max %s; response ms median %s" %
       (sorted(kb)[len(kb) // 2], max(kb), r["key_response_ms"]["median"]))
 print("  first screen: %s bytes in %s s; peak memory %s kB; cpu %s s" %
-      (r["first_screen_bytes"], r["first_screen_s"], r["vmhwm_kb"], r["cpu_s"]))'
+      (r["first_screen_bytes"], r["first_screen_s"], r["vmhwm_kb"], r["cpu_s"]))' "$1"
+}
+
+moves="Enter,Down*19,Up*19"
+echo "rerizud: terminal, 19 moves down and up:"
+# Key 0 is the Enter that opens the panel.
+(cd "$work" && RERIZUD_MODE=0x0200 python3 "$ptybench" --keys "$moves,F3" \
+    --quiet-ms 300 -- "$rerizud") | figures 1
 
 if command -v dialog > /dev/null; then
     items=()
     for i in $(seq 1 20); do items+=("$i" "Menu item $i"); done
     echo "dialog(1): menu of 20 items, 19 moves down and up:"
     python3 "$ptybench" --keys "Down*19,Up*19,Esc" --quiet-ms 300 -- \
-        dialog --menu "Pick one" 25 60 20 "${items[@]}" | python3 -c '
-import json, sys
-r = json.load(sys.stdin)
-kb = r["key_bytes"][0:38]
-print("  bytes per cursor move: median %s, max %s; response ms median %s" %
-      (sorted(kb)[len(kb) // 2], max(kb), r["key_response_ms"]["median"]))
-print("  first screen: %s bytes in %s s; peak memory %s kB; cpu %s s" %
-      (r["first_screen_bytes"], r["first_screen_s"], r["vmhwm_kb"], r["cpu_s"]))'
+        dialog --menu "Pick one" 25 60 20 "${items[@]}" | figures 0
 fi

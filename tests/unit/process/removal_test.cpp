@@ -53,8 +53,8 @@ void handPanel(const char *name, char *sharedHelp) {
     for (int layout = 0; layout < 2; layout++)
         MKARRAY(list->text, 6, 2, 78, 79, 3, 1, 1, 0, nullptr, 0, 2, nullptr, 0, 0,
                 0, 0, 0);
-    addRule(currentWindow->dmfStack, RF_COND, RC_KEY, 0x3D00);
-    addRule(currentWindow->dmfStack, 0, RA_PANEL, 0, "NEXT");
+    MKRULE(RF_COND, RC_KEY, 0x3D00, nullptr);
+    MKRULE(0, RA_PANEL, 0, "NEXT");
 }
 
 TEST(Rmwindow, ReleasesEveryPanelOfItsStackWithTheirViewports) {

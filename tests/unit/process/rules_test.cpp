@@ -10,8 +10,8 @@
 #include "panel/panel.h"
 #include "process/local.h"
 #include "process/process.h"
+#include "startup/startup.h"
 #include "tests/support/world.h"
-#include "tests/unit/process/procfix.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ R orelse() { return {C, RC_ELSE, 0, nullptr}; }
 R act(const char *name) { return {0, RA_PANEL, 0, name}; }
 
 // Choices 1, 2 and 3 on rows 3 to 5; entry fields 7 ("ABCD") and 8 ("A").
+// It stays the current panel, so MKRULE appends to d.
 struct Panel {
     WINDOW *w;
     DMF *d;
@@ -123,7 +124,7 @@ TEST(RuleEvaluation, Table) {
         SCOPED_TRACE(c.what);
         Panel p(c.mode);
         for (const R &r : c.rules)
-            addRule(p.d, r.flags, r.code, r.value, r.text);
+            MKRULE(r.flags, r.code, r.value, r.text);
         p.d->singleSel = c.selected;
         p.cursorOn(c.cursor);
         bool matched = false;
@@ -147,8 +148,8 @@ TEST(RuleEvaluation, Table) {
 // not the dialog manager's current field.
 TEST(RuleEvaluation, MfiCursorIsTheFieldUnderTheCursor) {
     Panel p(MF_MFI);
-    addRule(p.d, C, RC_CURSOR, 3);
-    addRule(p.d, 0, RA_PANEL, 0, "A");
+    MKRULE(C, RC_CURSOR, 3, nullptr);
+    MKRULE(0, RA_PANEL, 0, "A");
     p.cursorOn(3);
     currentField = p.choice[2];
     bool matched = false;
@@ -156,7 +157,7 @@ TEST(RuleEvaluation, MfiCursorIsTheFieldUnderTheCursor) {
     EXPECT_TRUE(matched);
 
     Panel q(0);
-    addRule(q.d, C, RC_CURSOR, 3);
+    MKRULE(C, RC_CURSOR, 3, nullptr);
     q.cursorOn(3);
     currentField = q.choice[2];
     evalRules(q.d, ENTER, q.w, &matched);
@@ -167,10 +168,10 @@ TEST(RuleEvaluation, MfiCursorIsTheFieldUnderTheCursor) {
 // field; :IFDATA does not.
 TEST(RuleEvaluation, SelectionInsideAPulldownFallsBackToItsWindow) {
     Panel p(0);
-    addRule(p.d, C, RC_SELECT, 3);
-    addRule(p.d, 0, RA_PANEL, 0, "A");
-    addRule(p.d, C, RC_DATA, 7, "AB");
-    addRule(p.d, 0, RA_PANEL, 0, "B");
+    MKRULE(C, RC_SELECT, 3, nullptr);
+    MKRULE(0, RA_PANEL, 0, "A");
+    MKRULE(C, RC_DATA, 7, "AB");
+    MKRULE(0, RA_PANEL, 0, "B");
     p.d->singleSel = 3;
 
     WINDOW *pd = svc.MKWINDOW(5, 20, nullptr, nullptr, 0x3c);

@@ -38,11 +38,6 @@ void mainLoop(void) {
     PROCESS();
 }
 
-std::string firstLine(WINDOW *w) {
-    FLD *f = w->viewports->fields;
-    return std::string(f->text, (size_t)f->width);
-}
-
 std::string panelText(WINDOW *w) {
     return w->dmfStack != nullptr && w->dmfStack->fields != nullptr
                ? std::string(w->dmfStack->fields->text)

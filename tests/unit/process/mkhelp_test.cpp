@@ -11,6 +11,7 @@
 #include "process/process.h"
 #include "startup/startup.h"
 #include "tests/support/world.h"
+#include "tests/unit/process/procfix.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ TEST(Mkhelp, AFaultyHelpPanelEndsInAMessageNamingItsFile) {
     WINDOW *w = activeWindow;
     ASSERT_TRUE(w->winFlags & WF_MSGPOPUP);
     EXPECT_EQ(w->kind, 4);
-    EXPECT_EQ(std::string(w->viewports->fields->text, (size_t)w->viewports->fields->width),
-              "Help panel fileBADHELP.UIA");
+    EXPECT_EQ(firstLine(w), "Help panel fileBADHELP.UIA");
     // The help window and the panel error's own message are gone.
     EXPECT_EQ(w->below, under);
 }

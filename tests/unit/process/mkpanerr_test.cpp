@@ -32,11 +32,6 @@ WINDOW *faulty(u16 mode, const char *name) {
     return w;
 }
 
-std::string firstLine(WINDOW *w) {
-    FLD *f = w->viewports->fields;
-    return std::string(f->text, (size_t)f->width);
-}
-
 TEST(Mkpanerr, PanelErrorsRemoveThePanelAndWarn) {
     struct {
         s16 code;

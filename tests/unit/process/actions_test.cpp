@@ -142,7 +142,6 @@ TEST(Actions, EndWindowRemovesOneMoreOnlyWhenAWindowIsLeft) {
 TEST(Actions, EndProgramRemovesEveryWindow) {
     WINDOW *w = world(MF_GUARD, "key F2\nkey F5\n",
                       ":TEXT Second\n:PROCESS\n:IFKEY F5 :ENDPROGRAM :TRACE 'after'\n:ENDPANEL\n");
-    (void)w;
     POPUPMSG(MT_INFO, "A message under it all");
     rz_window(10, 30, 2, 2, "OTHER");
     ASSERT_EQ(MKPANEL("POP"), 0);

@@ -23,12 +23,11 @@ const char *const START = ":TEXT Main\n:PROCESS\n:IFKEY F3 :QUIT\n:ENDPANEL\n";
 WINDOW *faulty(u16 mode, const char *name) {
     rz_world(mode);
     rz_library({{"START.UIA", START}, {"BADTAG.MSG", "Unknown tag\n"}});
-    WINDOW *main = rz_window(16, 50, 4, 15, "MAIN");
+    rz_window(16, 50, 4, 15, "MAIN");
     EXPECT_EQ(MKPANEL("START"), 0);
     SIZEXIT();
     WINDOW *w = rz_window(10, 40, 2, 2, "FAULTY");
     MKDMFLOW(name);
-    (void)main;
     return w;
 }
 

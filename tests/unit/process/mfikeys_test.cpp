@@ -5,6 +5,8 @@
 // laid out again (outside pull-downs the table is not used).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
@@ -27,16 +29,25 @@ const char *const BAR = ":ACTIONBAR\n"
                         ":IFKEY F3 :QUIT\n"
                         ":ENDPANEL\n";
 
+// START in a full-screen main window of the MFI presentation; null when
+// the panel does not build.
+WINDOW *startPanel(const std::string &text, const std::string &script = "") {
+    rz_world(MF_MFI, script.c_str());
+    rz_library({{"START.UIA", text}});
+    WINDOW *w = rz_window(27, 82, -2, -1, "Start a Program");
+    if (MKPANEL("START") != 0)
+        return nullptr;
+    SIZEXIT();
+    return w;
+}
+
 struct MfiBar : ::testing::Test {
     WINDOW *main = nullptr;
 
     void SetUp() override {
-        rz_world(MF_MFI);
-        rz_library({{"START.UIA", BAR}});
-        main = rz_window(27, 82, -2, -1, "Start a Program");
+        main = startPanel(BAR);
+        ASSERT_NE(main, nullptr);
         mainWindow = main;
-        ASSERT_EQ(MKPANEL("START"), 0);
-        SIZEXIT();
     }
 
     // The pull-down of File, opened as the dialog opens it: the table
@@ -109,11 +120,8 @@ TEST(MfiKeys, TheCursorWrapsAtTheScreensEdges) {
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.key << std::dec << " from "
                                         << c.fromRow << "," << c.fromCol);
-        rz_world(MF_MFI);
-        rz_library({{"START.UIA", ":PANELTITLE Wrap\n:ENTRY 1 Code [ABCD]\n"}});
-        WINDOW *w = rz_window(27, 82, -2, -1, "Start a Program");
-        ASSERT_EQ(MKPANEL("START"), 0);
-        SIZEXIT();
+        WINDOW *w = startPanel(":PANELTITLE Wrap\n:ENTRY 1 Code [ABCD]\n");
+        ASSERT_NE(w, nullptr);
         w->cursorRow = (s16)(c.fromRow + 2);
         w->cursorCol = (s16)(c.fromCol + 1);
         MFIKEYS(c.key);
@@ -147,11 +155,8 @@ TEST(MfiKeys, RefusedAndEditingKeys) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        rz_world(MF_MFI, (std::string(c.insert) + "\nkey Enter\n").c_str());
-        rz_library({{"START.UIA", PANEL}});
-        WINDOW *w = rz_window(27, 82, -2, -1, "Start a Program");
-        ASSERT_EQ(MKPANEL("START"), 0);
-        SIZEXIT();
+        WINDOW *w = startPanel(PANEL, std::string(c.insert) + "\nkey Enter\n");
+        ASSERT_NE(w, nullptr);
         GETINPUT();  // takes the insert setting
         modeFlags &= (u16)~MF_INHIBIT;
         FLD *f = c.field ? FINDFLD(w, c.field) : nullptr;
@@ -176,11 +181,8 @@ TEST(MfiKeys, PgDnAtTheLastRowsDoesNotScroll) {
     for (int i = 1; i <= 30; i++)
         list += ":SCHOICE Item " + std::to_string(i) + "\n";
     list += ":ENDSELFLD\n";
-    rz_world(MF_MFI);
-    rz_library({{"START.UIA", list}});
-    WINDOW *w = rz_window(27, 82, -2, -1, "Start a Program");
-    ASSERT_EQ(MKPANEL("START"), 0);
-    SIZEXIT();
+    WINDOW *w = startPanel(list);
+    ASSERT_NE(w, nullptr);
     FLD *first = FINDFLD(w, 10);
     ASSERT_NE(first, nullptr);
     ARR *a = first->aux;

@@ -27,14 +27,14 @@ TEST(Setcurs, ShapeFollowsTheInsertStateAndTheModeFlags) {
         {MF_MFI | MF_ROW8, false, 6, 7},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << "/" << c.insert);
         rz_world(c.mode);
-        modeFlags = c.mode;
         svcState.insert = c.insert;
         SETCURS(7, 33);
-        EXPECT_EQ(svcState.biosRow, 7) << c.mode << "/" << c.insert;
-        EXPECT_EQ(svcState.biosCol, 33) << c.mode << "/" << c.insert;
-        EXPECT_EQ(svcState.shapeStart, c.start) << c.mode << "/" << c.insert;
-        EXPECT_EQ(svcState.shapeEnd, c.end) << c.mode << "/" << c.insert;
+        EXPECT_EQ(svcState.biosRow, 7);
+        EXPECT_EQ(svcState.biosCol, 33);
+        EXPECT_EQ(svcState.shapeStart, c.start);
+        EXPECT_EQ(svcState.shapeEnd, c.end);
     }
 }
 

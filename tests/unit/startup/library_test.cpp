@@ -50,8 +50,7 @@ void write_library(const std::string &bytes) {
     std::fclose(f);
 }
 
-class Library : public ::testing::Test {
-protected:
+struct Library : ::testing::Test {
     void SetUp() override { rz_world(0); }
 };
 

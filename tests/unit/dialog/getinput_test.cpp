@@ -42,15 +42,16 @@ TEST(GetInput, FrameAndTitlePresses) {
         {"inside: a plain press", "press 10 30\n", EV_PRESS, 0, 4, 15, 16, 50},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         WINDOW *w = openMain(0, c.script);
         GETINPUT();
-        EXPECT_EQ(flags(), c.flags) << c.what;
-        EXPECT_EQ(keyCode, c.key) << c.what;
-        EXPECT_EQ(w->row, c.row) << c.what;
-        EXPECT_EQ(w->col, c.col) << c.what;
-        EXPECT_EQ(w->height, c.height) << c.what;
-        EXPECT_EQ(w->width, c.width) << c.what;
-        EXPECT_FALSE(modeFlags & (MF_WAITING | MF_INHIBIT)) << c.what;
+        EXPECT_EQ(flags(), c.flags);
+        EXPECT_EQ(keyCode, c.key);
+        EXPECT_EQ(w->row, c.row);
+        EXPECT_EQ(w->col, c.col);
+        EXPECT_EQ(w->height, c.height);
+        EXPECT_EQ(w->width, c.width);
+        EXPECT_FALSE(modeFlags & (MF_WAITING | MF_INHIBIT));
     }
 }
 

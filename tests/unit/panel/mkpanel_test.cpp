@@ -267,29 +267,14 @@ TEST_F(Mkpanel, TheErrorEditorPanelIsGenerated) {
     EXPECT_EQ(edit->aux->extraRows, 2);
     EXPECT_STREQ(edit->text + 1, ":TEXT one");
 
-    struct {
-        u8 flags, code;
-        s16 value;
-        const char *text;
-    } want[] = {
+    const RULE want[] = {
         {RF_COND, RC_KEY, 0x3D00, nullptr}, {0, RA_FILESAVE, 1, "ABC.UIA"},
         {0, RA_QUIT, 0, nullptr},           {RF_COND, RC_SELECT, 911, nullptr},
         {0, RA_FILESAVE, 1, "ABC.UIA"},     {0, RA_QUIT, 0, nullptr},
         {RF_COND, RC_SELECT, 912, nullptr}, {0, RA_FILESAVE, 1, "ABC.UIA"},
         {RF_COND, RC_SELECT, 913, nullptr}, {0, RA_QUIT, 0, nullptr},
     };
-    std::vector<DMP *> r = rules();
-    ASSERT_EQ(r.size(), std::size(want));
-    for (size_t i = 0; i < r.size(); i++) {
-        EXPECT_EQ(r[i]->flags, want[i].flags) << i;
-        EXPECT_EQ(r[i]->code, want[i].code) << i;
-        EXPECT_EQ(r[i]->value, want[i].value) << i;
-        if (want[i].text) {
-            EXPECT_STREQ(r[i]->text, want[i].text) << i;
-        } else {
-            EXPECT_EQ(r[i]->text, nullptr) << i;
-        }
-    }
+    expectRules(want);
     // whatever the name buffer holds, the text reads no further than it
     std::memset(errEditName, 'Z', sizeof errEditName);
     ASSERT_EQ(MKPANEL("ERREDIT"), -1); // no such file: OPENERR

@@ -17,6 +17,13 @@
 
 typedef std::vector<std::pair<std::string, std::string>> MEMBERS;
 
+// A process rule as a panel's rules should hold it; no text: none held.
+struct RULE {
+    u8 flags, code;
+    s16 value;
+    const char *text;
+};
+
 struct PanelTest : ::testing::Test {
     WINDOW *win = nullptr;
 
@@ -59,6 +66,23 @@ struct PanelTest : ::testing::Test {
         for (DMP *r = dmf()->rules; r != nullptr; r = r->next)
             v.push_back(r);
         return v;
+    }
+
+    // The panel's rules are exactly these, in order.
+    template <size_t N> void expectRules(const RULE (&want)[N]) const {
+        std::vector<DMP *> r = rules();
+        ASSERT_EQ(r.size(), N);
+        for (size_t i = 0; i < N; i++) {
+            EXPECT_EQ(r[i]->flags, want[i].flags) << i;
+            EXPECT_EQ(r[i]->code, want[i].code) << i;
+            EXPECT_EQ(r[i]->value, want[i].value) << i;
+            if (want[i].text) {
+                EXPECT_STREQ(r[i]->text, want[i].text) << i;
+            } else {
+                EXPECT_EQ(r[i]->text, nullptr) << i;
+            }
+            EXPECT_STREQ(r[i]->eye, "DMP") << i;
+        }
     }
 
     std::vector<VPB *> viewports() const {

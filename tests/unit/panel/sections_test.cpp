@@ -227,11 +227,7 @@ TEST_F(Sections, ProcessRules) {
                     ":FILESAVE 1 out.txt\n"
                     ":ENDPANEL\n"),
               0);
-    struct {
-        u8 flags, code;
-        s16 value;
-        const char *text;
-    } want[] = {
+    const RULE want[] = {
         {RF_COND, RC_KEY, 0x000D, nullptr},
         {RF_PANEL, RA_PANEL, 0, "NEXT"},
         {RF_COND | RF_NOT | RF_AND, RC_KEY, 0x3F00, nullptr},
@@ -256,19 +252,7 @@ TEST_F(Sections, ProcessRules) {
         {RF_COND, RC_KEY, 0x3D00, nullptr}, // no way out: F3 quits
         {0, RA_QUIT, 0, nullptr},
     };
-    std::vector<DMP *> r = rules();
-    ASSERT_EQ(r.size(), std::size(want));
-    for (size_t i = 0; i < r.size(); i++) {
-        EXPECT_EQ(r[i]->flags, want[i].flags) << i;
-        EXPECT_EQ(r[i]->code, want[i].code) << i;
-        EXPECT_EQ(r[i]->value, want[i].value) << i;
-        if (want[i].text) {
-            EXPECT_STREQ(r[i]->text, want[i].text) << i;
-        } else {
-            EXPECT_EQ(r[i]->text, nullptr) << i;
-        }
-        EXPECT_STREQ(r[i]->eye, "DMP");
-    }
+    expectRules(want);
 }
 
 TEST_F(Sections, WaysOutDecideTheDefaultF3Rule) {

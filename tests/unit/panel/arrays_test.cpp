@@ -19,12 +19,6 @@ std::string element(const FLD *f, int k) {
     return std::string(e + 1, strnlen(e + 1, f->aux->stride - 1));
 }
 
-void writefile(const char *name, const std::string &text) {
-    FILE *f = std::fopen(name, "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-}
-
 std::string lines(int n, const char *prefix = "line ") {
     std::string s;
     for (int i = 1; i <= n; i++)

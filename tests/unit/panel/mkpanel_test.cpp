@@ -1,7 +1,6 @@
 // MKPANEL: the panel-level tags and their fields, the ring of numbered
 // fields, every error it reports with the line it stopped on, the default
 // common area, and the generated "Error 13" and "ERREDIT" panels.
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -169,9 +168,7 @@ TEST_F(Mkpanel, TheErrorEditorKeepsTheLineOfTheFault) {
     // NAME.UIA on disk gives the editor something to open
     rz_world(MF_ERREDIT);
     rz_library({{"NAME.UIA", ":TEXT a\n:TEXT b\n:NOSUCH\n"}});
-    FILE *f = std::fopen("NAME.UIA", "w");
-    std::fputs(":TEXT a\n:TEXT b\n:NOSUCH\n", f);
-    std::fclose(f);
+    writefile("NAME.UIA", ":TEXT a\n:TEXT b\n:NOSUCH\n");
     win = rz_window(20, 60, 2, 5, "Test");
     EXPECT_EQ(MKPANEL("NAME"), -1);
     EXPECT_EQ(panelErrCode, PE_BADTAG);
@@ -226,9 +223,7 @@ TEST_F(Mkpanel, AMissingPanelShowsError13) {
 TEST_F(Mkpanel, TheErrorEditorPanelIsGenerated) {
     rz_world(0);
     rz_library({{"ERREDIT.UIA", ":TEXT not this one\n"}});
-    FILE *file = std::fopen("ABC.UIA", "w");
-    std::fputs(":TEXT one\n:TEXT two\n", file);
-    std::fclose(file);
+    writefile("ABC.UIA", ":TEXT one\n:TEXT two\n");
     std::strcpy(errEditName, "ABC.UIA");
     win = rz_window(16, 60, 1, 1, "PDF Error Editor");
     ASSERT_EQ(MKPANEL("ERREDIT"), 0);

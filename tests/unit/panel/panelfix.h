@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,14 @@ struct PanelTest : ::testing::Test {
     }
 
     DMF *dmf() const { return win->dmfStack; }
+
+    // A file of this text in the library's folder, for the sections that
+    // read one.
+    static void writefile(const char *name, const std::string &text) {
+        FILE *f = std::fopen(name, "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
 
     std::vector<FLD *> fields() const {
         std::vector<FLD *> v;

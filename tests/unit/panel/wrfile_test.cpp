@@ -3,7 +3,6 @@
 // that was not held whole, DOS line ends, trailing blank lines, failures.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -25,7 +24,7 @@ struct Wrfile : PanelTest {
     // Builds the panel over notes.txt and lays its cells out the way the
     // layout does: one display field per visible line, numbered from 3.
     void open(const std::string &file, s16 visible = 5) {
-        write("notes.txt", file);
+        writefile("notes.txt", file);
         win = rz_window(20, 60, 2, 5, "Test");
         ASSERT_EQ(MKPANEL("T"), 0);
         edit = number(3);
@@ -34,11 +33,6 @@ struct Wrfile : PanelTest {
         s16 rows = total < visible ? total : visible;
         MKARRAY(edit->text, 3, 1, 78, 79, rows, 1, (s16)(total - rows), 0, nullptr, 0, 3,
                 nullptr, 0, 0, 0, 0, 0);
-    }
-    static void write(const char *name, const std::string &text) {
-        FILE *f = std::fopen(name, "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
     }
     static std::string read(const char *name) {
         std::ifstream in(name, std::ios::binary);

@@ -14,8 +14,6 @@ std::string list(int n, bool push = false) {
     return s + ":ENDSELFLD\n";
 }
 
-const char *const NOKEYS = ":PROCESS\n:IFKEY F3 :QUIT\n:ENDPANEL\n";
-
 // The layout arrays of the body, newest first.
 ARR *listArray(WINDOW *w) {
     return w->viewports->arrays;

@@ -5,8 +5,6 @@
 
 namespace {
 
-const char *const NOKEYS = ":PROCESS\n:IFKEY F3 :QUIT\n:ENDPANEL\n";
-
 FLD *at(WINDOW *w, s16 number) {
     return FINDFLD(w, number);
 }

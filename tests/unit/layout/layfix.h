@@ -17,6 +17,10 @@
 #include "startup/startup.h"
 #include "tests/support/world.h"
 
+// A process section that ends the panel: the panel gets no default
+// function-key area.
+inline constexpr const char *NOKEYS = ":PROCESS\n:IFKEY F3 :QUIT\n:ENDPANEL\n";
+
 // Builds the panel text as member T.UIA into a new window (made as the
 // main window is made) and lays it out.
 inline WINDOW *rz_lay(const std::string &panel, s16 height, s16 width, u16 mode = 0,

@@ -6,8 +6,6 @@
 
 namespace {
 
-const char *const NOKEYS = ":PROCESS\n:IFKEY F3 :QUIT\n:ENDPANEL\n";
-
 TEST(Sizexit, ThreeRowWindowHasNoBody) {
     WINDOW *w = rz_lay(":PANELTITLE Title\n:SCHOICE 1 One\n:SCHOICE 2 Two\n", 3, 40);
     VPB *body = w->viewports;

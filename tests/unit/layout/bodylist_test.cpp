@@ -19,6 +19,15 @@ ARR *listArray(WINDOW *w) {
     return w->viewports->arrays;
 }
 
+// The display cells of that array, in the body's order.
+std::vector<FLD *> listCells(WINDOW *w) {
+    std::vector<FLD *> cells;
+    for (FLD *f = w->viewports->fields; f; f = f->next)
+        if (f->aux == listArray(w) && f->type == 0)
+            cells.push_back(f);
+    return cells;
+}
+
 struct SepCase {
     const char *what;
     int total;
@@ -54,10 +63,7 @@ TEST(BodyList, SeparatorAndScrolling) {
         ASSERT_NE(ar, nullptr);
         EXPECT_EQ(ar->rows, c.visible);
         EXPECT_EQ(ar->extraRows, c.extra);
-        std::vector<FLD *> cells;
-        for (FLD *f = w->viewports->fields; f; f = f->next)
-            if (f->aux == ar && f->type == 0)
-                cells.push_back(f);
+        std::vector<FLD *> cells = listCells(w);
         ASSERT_EQ((s16)cells.size(), c.visible);
         EXPECT_EQ(cells[0]->row, c.firstRow);
         EXPECT_EQ(cells[0]->col, 2);
@@ -80,11 +86,10 @@ TEST(BodyList, ScrollAndSelectionKeptAcrossLayouts) {
     WINDOW *w = rz_lay(":PANELTITLE Title\n" + list(20, true) + NOKEYS, 16, 50);
     ARR *ar = listArray(w);
     ASSERT_EQ(ar->rows, 9);
-    FLD *cell = w->viewports->fields;
-    while (cell && cell->aux != ar)
-        cell = cell->next;
+    std::vector<FLD *> cells = listCells(w);
+    ASSERT_FALSE(cells.empty());
     for (int i = 0; i < 5; i++)
-        DOSCROLL('d', cell);
+        DOSCROLL('d', cells.front());
     ar->selWord = 3;
     SIZEXIT();
     ar = listArray(w);
@@ -120,12 +125,10 @@ TEST(BodyList, PositionLinesAndHeadings) {
     EXPECT_EQ(rows->width, 47);
     EXPECT_STREQ(rows->text, "Rows");
     EXPECT_EQ(rows->aux, listArray(w));
-    FLD *cell = w->viewports->fields;
-    while (cell && !(cell->aux == listArray(w) && cell->type == 0))
-        cell = cell->next;
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->row, 9);
-    EXPECT_EQ(cell->col, 6); // 2 + 2 with instructions + 2 with headings
+    std::vector<FLD *> cells = listCells(w);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front()->row, 9);
+    EXPECT_EQ(cells.front()->col, 6); // 2 + 2 with instructions + 2 with headings
 }
 
 TEST(BodyList, MoreLineWithModeFlag8) {
@@ -187,26 +190,19 @@ TEST(BodyList, MfiListWithSeparatorsAndMoreLine) {
     body = w->viewports;
     ar = listArray(w);
     ASSERT_NE(ar, nullptr);
-    FLD *last = nullptr;
-    for (FLD *f = body->fields; f; f = f->next)
-        if (f->aux == ar && f->type == 0)
-            last = f;
-    ASSERT_NE(last, nullptr);
-    EXPECT_LT(last->row, body->row + body->height - 1); // above the separator
+    std::vector<FLD *> cells = listCells(w);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_LT(cells.back()->row, body->row + body->height - 1); // above the separator
     EXPECT_EQ(rz_one(w, 20)->row, body->row + body->height - 1);
 }
 
 TEST(BodyList, FieldsFollowTheList) {
     WINDOW *w = rz_lay(":PANELTITLE Title\n" + list(3) + ":SCHOICE 40 After\n" + NOKEYS,
                        16, 50);
-    ARR *ar = listArray(w);
-    FLD *last = nullptr;
-    for (FLD *f = w->viewports->fields; f; f = f->next)
-        if (f->aux == ar && f->type == 0)
-            last = f;
+    std::vector<FLD *> cells = listCells(w);
     FLD *after = FINDFLD(w, 40);
-    ASSERT_TRUE(last && after);
-    EXPECT_GT(after->row, last->row); // below the list, never over it
+    ASSERT_TRUE(!cells.empty() && after);
+    EXPECT_GT(after->row, cells.back()->row); // below the list, never over it
 }
 
 TEST(BodyList, LastFieldClampedToTheVisibleCells) {

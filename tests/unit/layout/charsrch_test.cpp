@@ -5,22 +5,18 @@
 
 namespace {
 
-FLD *at(WINDOW *w, s16 number) {
-    return FINDFLD(w, number);
-}
-
 TEST(Charsrch, GroupedChoiceByNumber) {
     WINDOW *w = rz_lay(":MCHOICE2 1 Red\n:MCHOICE2 2 Green\n:MCHOICE2 3 Blue\n" +
                            std::string(NOKEYS),
                        16, 50);
-    FLD *first = at(w, 1);
+    FLD *first = FINDFLD(w, 1);
     ASSERT_EQ(QFLDTYPE(first), 11);
     targetField = nullptr;
     EXPECT_EQ(CHARSRCH('3', first), (u16)'3'); // the digit, not Enter
-    EXPECT_EQ(targetField, at(w, 3));
+    EXPECT_EQ(targetField, FINDFLD(w, 3));
     EXPECT_EQ(w->dmfStack->groupSel[1], 3);
     // From the last member too: the walk goes back to the first.
-    EXPECT_EQ(CHARSRCH('1', at(w, 3)), (u16)'1');
+    EXPECT_EQ(CHARSRCH('1', FINDFLD(w, 3)), (u16)'1');
     EXPECT_EQ(targetField, first);
 }
 
@@ -30,20 +26,20 @@ TEST(Charsrch, MnemonicsNumbersAndTheBar) {
                        ":SCHOICE 1 Alpha/M=1\n:SCHOICE 2 Beta/M=2\n:SCHOICE 3 Gamma\n"
                        ":COMMON\n:ACTION 32000 F1=Help\n:ENDCOMMON\n",
                        16, 50);
-    FLD *alpha = at(w, 1);
+    FLD *alpha = FINDFLD(w, 1);
     targetField = nullptr;
     EXPECT_EQ(CHARSRCH('E', alpha), 13); // Beta's mnemonic, any case
-    EXPECT_EQ(targetField, at(w, 2));
+    EXPECT_EQ(targetField, FINDFLD(w, 2));
     EXPECT_EQ(CHARSRCH('3', alpha), 13); // a choice's number
-    EXPECT_EQ(targetField, at(w, 3));
+    EXPECT_EQ(targetField, FINDFLD(w, 3));
 
     // A bar mnemonic does not count from the body...
     targetField = nullptr;
     EXPECT_EQ(CHARSRCH('t', alpha), (u16)'t');
     EXPECT_EQ(targetField, nullptr); // letters never search: mnemonics exist
     // ... but from the bar it does, and gives the key back.
-    EXPECT_EQ(CHARSRCH('t', at(w, 100)), (u16)'t');
-    EXPECT_EQ(targetField, at(w, 200));
+    EXPECT_EQ(CHARSRCH('t', FINDFLD(w, 100)), (u16)'t');
+    EXPECT_EQ(targetField, FINDFLD(w, 200));
     // An accelerator anywhere in the window acts at once.
     rz_one(w, 9)->accelKey = 0x3F00;
     targetField = nullptr;
@@ -63,7 +59,7 @@ TEST(Charsrch, AMnemonicInTheAreaStopsTheFirstLetterSearch) {
             text += ":SCHOICE " + std::to_string(i + 1) + " " + names[i] +
                     (mnemonic && i == 9 ? "/M=2" : "") + "\n";
         WINDOW *w = rz_lay(text + NOKEYS, 20, 50);
-        FLD *apple = at(w, 1);
+        FLD *apple = FINDFLD(w, 1);
         ASSERT_NE(apple, nullptr);
         ASSERT_EQ(apple->text[1], 'A');
         targetField = nullptr;
@@ -102,7 +98,7 @@ TEST(Charsrch, FirstLetterSearchWraps) {
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(1, (char)c.key) + " from " + std::to_string(c.from));
         targetField = nullptr;
-        EXPECT_EQ(CHARSRCH(c.key, at(w, c.from)), c.key);
+        EXPECT_EQ(CHARSRCH(c.key, FINDFLD(w, c.from)), c.key);
         ASSERT_NE(targetField, nullptr);
         EXPECT_EQ(targetField->fieldNo, c.to);
     }
@@ -110,8 +106,8 @@ TEST(Charsrch, FirstLetterSearchWraps) {
     // matches them.
     w = rz_lay(":SCHOICE 1 Apple\n:SCHOICE 2 Avocado\n" + std::string(NOKEYS), 16, 50);
     targetField = nullptr;
-    CHARSRCH('a', at(w, 1));
-    EXPECT_EQ(targetField, at(w, 1));
+    CHARSRCH('a', FINDFLD(w, 1));
+    EXPECT_EQ(targetField, FINDFLD(w, 1));
 }
 
 TEST(Charsrch, FirstLetterInAScrollingList) {
@@ -122,8 +118,7 @@ TEST(Charsrch, FirstLetterInAScrollingList) {
         panel += std::string(":SCHOICE ") + n + "\n";
     panel += ":ENDSELFLD\n" + std::string(NOKEYS);
     WINDOW *w = rz_lay(panel, 12, 40);
-    FLD *first = at(w, 10);
-    ASSERT_NE(first, nullptr);
+    FLD *first = FINDFLD(w, 10);
     ASSERT_NE(first, nullptr);
     ARR *ar = first->aux;
     ASSERT_GT(ar->extraRows, 0);

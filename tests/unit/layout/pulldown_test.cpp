@@ -1,7 +1,7 @@
 // The action bar, the function-key area and pull-downs: a wrapped bar, the
 // key area forms, pull-downs below and above the bar and shifted left, their
-// groups and bottom items, the accelerator texts they own, the rebuild of the active pull-down, and the
-// "Selection ===> " line.
+// groups and bottom items, the accelerator texts they own, the rebuild of
+// the active pull-down, and the "Selection ===> " line.
 #include <cstring>
 
 #include "tests/unit/layout/layfix.h"
@@ -121,11 +121,7 @@ TEST(Pulldown, BelowAboveAndShifted) {
 }
 
 TEST(Pulldown, GroupsAccelsAndBottomItems) {
-    rz_world(MF_GUARD);
-    rz_library({{"T.UIA", BAR}});
-    WINDOW *w = rz_window(16, 50, 1, 1, "T");
-    ASSERT_EQ(MKPANEL("T"), 0);
-    SIZEXIT();
+    WINDOW *w = rz_lay(BAR, 16, 50, MF_GUARD);
     s32 before = TOTALLOC;
     FLD *first = MKPULLDN(barChoice(w, 100));
     WINDOW *pull = activeWindow;
@@ -212,7 +208,6 @@ TEST(Pulldown, NoKeyAreaMeansTwoBottomLines) {
 TEST(Pulldown, ActiveOneRebuiltFromItsChoice) {
     WINDOW *w = rz_lay(BAR, 16, 50);
     MKPULLDN(barChoice(w, 200));
-    WINDOW *old = activeWindow;
     SIZEXIT();
     WINDOW *pull = activeWindow;
     ASSERT_NE(pull, nullptr);
@@ -222,7 +217,6 @@ TEST(Pulldown, ActiveOneRebuiltFromItsChoice) {
     ASSERT_NE(targetField, nullptr);
     EXPECT_EQ(targetField->fieldNo, 201); // Help's items, not File's
     EXPECT_NE(FINDFLD(pull, 203), nullptr);
-    (void)old;
 
     // A pull-down that is not the active window is left alone.
     activeWindow = w;

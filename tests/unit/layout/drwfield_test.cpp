@@ -103,7 +103,6 @@ TEST_F(DrawWorld, SliderIsProportionalAndNeverBelowOneCell) {
         EXPECT_EQ(code(8, 2), 45u);
         EXPECT_EQ(sliderCells(2, 3, 6), 3);
         EXPECT_TRUE(rz_wmarks(win, 3, 2) & CM_SLIDER);
-        ar->topRow = 6;
         open(mode);
         ar = array(10, 6);
         ar->topRow = 6;
@@ -204,9 +203,8 @@ TEST_F(DrawWorld, WideFieldShowsItsShortTextAndBlanks) {
 }
 
 TEST_F(DrawWorld, HiddenCellsUseTheLowByteOfTheirKind) {
-    ARR *ar = array(2, 0, 1, 0, (char)0x89);
+    array(2, 0, 1, 0, (char)0x89);
     data[16] = (char)0x80;
-    (void)ar;
     for (FLD *f = body->fields; f; f = f->next)
         DRWFIELD(win, f);
     EXPECT_EQ(at(10, 40, 10), std::string(10, ' '));
@@ -214,7 +212,7 @@ TEST_F(DrawWorld, HiddenCellsUseTheLowByteOfTheirKind) {
     EXPECT_EQ(code(11, 40), 0u);
 
     open(MF_8);
-    ar = array(1, 0, 1, 0, (char)0x89);
+    array(1, 0, 1, 0, (char)0x89);
     DRWFIELD(win, body->fields);
     EXPECT_EQ(code(10, 40), 9u + 0x20); // the active window
 }
@@ -319,9 +317,7 @@ TEST_F(DrawWorld, SpreadsheetValuesInHundredths) {
         std::memcpy(cell + 19, &cells[i].value, 4);
         cell[23] = 'W';
     }
-    ARR *ar = MKARRAY(block.data(), 5, 10, 10, 24, 5, 1, 0, 0, nullptr, 16, 0, nullptr, 1,
-                      2, 0, 0, 0);
-    (void)ar;
+    MKARRAY(block.data(), 5, 10, 10, 24, 5, 1, 0, 0, nullptr, 16, 0, nullptr, 1, 2, 0, 0, 0);
     for (FLD *f = body->fields; f; f = f->next)
         DRWFIELD(win, f);
     for (int i = 0; i < 5; i++) {

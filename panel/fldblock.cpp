@@ -16,6 +16,22 @@ static DMF *toppanel(u16 routine) {
     return currentWindow->dmfStack;
 }
 
+// A new field of one row at the tail of a list of fields, logical or
+// display.
+static FLD *appendfld(FLD **list) {
+    FLD *f = (FLD *)SYSALLOC(sizeof(FLD));
+    std::memcpy(f->eye, "FLD", 4);
+    f->height = 1;
+    FLD *prev = nullptr;
+    while (*list != nullptr) {
+        prev = *list;
+        list = &(*list)->next;
+    }
+    f->prev = prev;
+    *list = f;
+    return f;
+}
+
 DMF *MKDMFLOW(const char *name) {
     TRACE(1, RN_MKDMFLOW, nullptr);
     WINDOW *w = activeWindow;
@@ -63,22 +79,11 @@ FLD *MKDMFLD(s16 type, const char *text) {
     if (len >= 0x7FFF)
         FATALERR(RN_MKDMFLD, ER_PARMS, (u16)type, 0, "text too long");
 
-    FLD *f = (FLD *)SYSALLOC(sizeof(FLD));
-    std::memcpy(f->eye, "FLD", 4);
+    FLD *f = appendfld(&dmf->fields);
     f->text = (char *)SYSALLOC((u16)(len + 1));
     std::memcpy(f->text, text, len + 1);
-    f->height = 1;
     f->width = (s16)len;
     f->type = type;
-
-    FLD **tail = &dmf->fields;
-    FLD *prev = nullptr;
-    while (*tail != nullptr) {
-        prev = *tail;
-        tail = &(*tail)->next;
-    }
-    f->prev = prev;
-    *tail = f;
     return f;
 }
 
@@ -97,20 +102,9 @@ static FLD *mkdisplay(u16 routine, s16 row, s16 col) {
     VPB *vp = QVIEWPRT(currentWindow, row, col);
     if (vp == nullptr)
         FATALERR(routine, ER_NULL, (u16)row, (u16)col, nullptr);
-    FLD *f = (FLD *)SYSALLOC(sizeof(FLD));
-    std::memcpy(f->eye, "FLD", 4);
+    FLD *f = appendfld(&vp->fields);
     f->row = row;
     f->col = col;
-    f->height = 1;
-
-    FLD **tail = &vp->fields;
-    FLD *prev = nullptr;
-    while (*tail != nullptr) {
-        prev = *tail;
-        tail = &(*tail)->next;
-    }
-    f->prev = prev;
-    *tail = f;
     return f;
 }
 

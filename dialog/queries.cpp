@@ -5,12 +5,16 @@
 #include "dialog/dialog.h"
 #include "startup/startup.h"
 
+static bool inviewport(const VPB *vp, s16 row, s16 col) {
+    return row >= vp->row && row < vp->row + vp->height && col >= vp->col &&
+           col < vp->col + vp->width;
+}
+
 VPB *QVIEWPRT(WINDOW *window, s16 row, s16 col) {
     if (window == nullptr)
         return nullptr;
     for (VPB *vp = window->viewports; vp != nullptr; vp = vp->next)
-        if (row >= vp->row && row < vp->row + vp->height && col >= vp->col &&
-            col < vp->col + vp->width)
+        if (inviewport(vp, row, col))
             return vp;
     return nullptr;
 }
@@ -33,9 +37,8 @@ FLD *QFIELD(s16 row, s16 col) {
     FLD *result = nullptr;
     bool headSeen = false;
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {
-        if (row < vp->row || row >= vp->row + vp->height || col < vp->col ||
-            col >= vp->col + vp->width)
-            continue;
+        if (!inviewport(vp, row, col))
+            continue; // viewports may overlap: every one that holds it counts
         for (FLD *f = vp->fields; f != nullptr; f = f->next) {
             int t = (signed char)f->type;
             if (t < 0 || (t >= 57 && t <= 63))

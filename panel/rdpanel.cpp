@@ -56,27 +56,16 @@ static bool refill(RDMEMBER *m) {
     return true;
 }
 
-// The end of the buffer: refill it, or end the member.
-static int takemore(RDSTATE *st, RDMEMBER *m) {
-    if (m->done || st->taken >= RDBUDGET || !refill(m)) {
+// The next byte of the member, refilling its buffer at the end; -1 once
+// the member has ended.
+static inline int take(RDSTATE *st, RDMEMBER *m) {
+    if (m->done || st->taken >= RDBUDGET || (m->at >= m->size && !refill(m))) {
         m->done = true;
         return -1;
     }
     int c = m->text[m->at++];
     st->taken++;
     if (c == 0xFF) { // the end-of-file value ends the member
-        m->done = true;
-        return -1;
-    }
-    return c;
-}
-
-static inline int take(RDSTATE *st, RDMEMBER *m) {
-    if (m->at >= m->size || m->done || st->taken >= RDBUDGET)
-        return takemore(st, m);
-    int c = m->text[m->at++];
-    st->taken++;
-    if (c == 0xFF) {
         m->done = true;
         return -1;
     }

@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "layout/layout.h"
+#include "panel/panel.h"
 #include "startup/startup.h"
 
 static bool sectionArray(const ARR *a, const DMF *dmf) {
     if (dmf == nullptr)
         return false;
     for (const FLD *f = dmf->fields; f != nullptr; f = f->next)
-        if (f->aux == a && (f->type == 0 || f->type == 68))
+        if (f->aux == a && fldOwnsArray(f))
             return true;
     return false;
 }

@@ -40,6 +40,13 @@ char *MKEDIT(char *pos, s16 number);       // text editor (panel/mkedit.cpp)
 char *MKFILEED(char *pos, s16 number);     // file editor (panel/mkfileed.cpp)
 char *MKSPDSHT(char *pos, s16 number);     // spreadsheet (panel/mkspdsht.cpp)
 
+// A logical list, text or spreadsheet field owns the array in its aux; the
+// selection entry field (type 3) only marks its list with it. Layout and
+// removal both go by this, so that every array is released exactly once.
+static inline bool fldOwnsArray(const FLD *f) {
+    return f->aux != nullptr && (f->type == 0 || f->type == 68);
+}
+
 // Writes a file edit area of the active window to a file: 0, or -1.
 s16 WRFILE(s16 number, const char *name);
 

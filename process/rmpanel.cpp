@@ -15,12 +15,6 @@
 WINDOW *procWindow;
 DMF *procPanel;
 
-// A logical list, text or spreadsheet field owns the array in its aux; the
-// selection entry field (type 3) only marks its list with it.
-static bool ownsArray(const FLD *f) {
-    return f->aux != nullptr && (f->type == 0 || f->type == 68);
-}
-
 void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
     assert(dmf == nullptr || std::memcmp(dmf->eye, "DMF", 4) == 0);
 
@@ -44,7 +38,7 @@ void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
                 rowLabels = nullptr;
             if (f->text != nullptr)
                 SYSFREE(f->text, routine, c->text);
-            if (ownsArray(f))
+            if (fldOwnsArray(f))
                 SYSFREE(f->aux, routine, c->array);
             if (f->help != nullptr && f->help != DEFHELP && f->help != MFIHELP)
                 SYSFREE(f->help, routine, c->help);

@@ -479,22 +479,20 @@ void TERMREFRESH(void) {
     int cr, cc;
     bool block;
     bool on = CURSORAT(&cr, &cc, &block) && !overlay;
+    // Without a shape capability the block is the very visible cursor; it
+    // is asked for on every refresh, as the normal one is.
+    const char *ss = cap("Ss");
     if (on) {
         move(cr, cc);
-        curs_set(1);
+        curs_set(block && !ss ? 2 : 1);
     } else {
         curs_set(0);
     }
     wnoutrefresh(stdscr);
     doupdate();
-    if (on && (u8)block != t.shownBlock) {
-        const char *ss = cap("Ss");
-        if (ss) {
-            // DECSCUSR: 2 steady block, 4 steady underline.
-            out_raw(tiparm(ss, block ? 2 : 4));
-        } else {
-            curs_set(block ? 2 : 1);
-        }
+    if (on && ss && (u8)block != t.shownBlock) {
+        // DECSCUSR: 2 steady block, 4 steady underline.
+        out_raw(tiparm(ss, block ? 2 : 4));
         t.shownBlock = block;
     }
 }

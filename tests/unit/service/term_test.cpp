@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "service/bios.h"
 #include "service/dos.h"
 #include "service/svcint.h"
 
@@ -23,8 +24,9 @@ SVCTAB t;
 class Term : public ::testing::Test {
   protected:
     int master = -1, slave = -1;
+    virtual const char *termName() { return "xterm-256color"; }
     void SetUp() override {
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", termName(), 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         unsetenv("NO_COLOR");
         struct winsize ws = {25, 80, 0, 0};
@@ -156,6 +158,30 @@ TEST_F(Term, OneChangedCellSendsTheCellAndTheCursorMove) {
     // Nothing changed: nothing is sent.
     TERMREFRESH();
     EXPECT_EQ(drain(), "");
+}
+
+// A terminal that cannot shape its cursor shows the block as its very
+// visible cursor, and keeps it so from one refresh to the next.
+class TermWithoutShapes : public Term {
+  protected:
+    const char *termName() override { return "screen"; }
+};
+
+TEST_F(TermWithoutShapes, TheBlockCursorStaysABlock) {
+    const std::string visible = "\x1b[34l", normal = "\x1b[34h";
+    BIOSSETPOS(5, 5);
+    BIOSSHAPE(0, 13); // block
+    TERMREFRESH();
+    std::string first = drain();
+    EXPECT_NE(first.find(visible), std::string::npos) << testing::PrintToString(first);
+    BIOSSETPOS(5, 6);
+    TERMREFRESH();
+    std::string moved = drain();
+    EXPECT_EQ(moved.find(normal), std::string::npos) << testing::PrintToString(moved);
+    BIOSSHAPE(12, 13); // underline
+    TERMREFRESH();
+    std::string under = drain();
+    EXPECT_NE(under.find(normal), std::string::npos) << testing::PrintToString(under);
 }
 
 TEST_F(Term, ATooSmallTerminalSaysSoAndTheScreenComesBackWhenItGrows) {

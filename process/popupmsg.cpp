@@ -13,11 +13,11 @@
 #include "process/process.h"
 #include "startup/startup.h"
 
-enum { MAXLINES = 20, MINWIDTH = 18, MAXWIDTH = 74 };
+enum { MAXLINES = MSGLINES, MINWIDTH = 18, MAXWIDTH = MSGWIDTH };
 
 // The member's first length - 1 bytes (its final line end stays out of
 // the text), without carriage returns, up to a 0xFF byte.
-static char *readMember(int i) {
+char *msgMember(int i) {
     u16 len = libLength[i];
     u16 limit = len > 0 ? (u16)(len - 1) : 0;
     if (limit == 0xFFFF)
@@ -67,7 +67,7 @@ void POPUPMSG(s16 type, const char *arg) {
             *p = (char)std::toupper((unsigned char)*p);
         int i = libFile != nullptr ? LIBFIND(name) : -1;
         if (i >= 0) {
-            buf = readMember(i);
+            buf = msgMember(i);
         } else {
             type = MT_INFO;
             buf = (char *)SYSALLOC(32);

@@ -14,6 +14,11 @@ void PROCESS(void);
 // ---- message pop-ups (process/popupmsg.cpp, process/sizepop.cpp) ------------
 enum : s16 { MT_SYSTEM = 23, MT_INFO = 27, MT_WARN = 28, MT_ACTION = 29 };
 void POPUPMSG(s16 type, const char *text);
+// What a pop-up shows of message member i of the library: a block from
+// SYSALLOC, ended by NUL, with its lines split at line feeds; a message
+// shows at most MSGLINES lines of at most MSGWIDTH characters.
+char *msgMember(int i);
+enum { MSGLINES = 20, MSGWIDTH = 74 };
 void SIZEPOP(void);
 
 // ---- help (process/mkhelp.cpp) ----------------------------------------------

@@ -16,40 +16,28 @@
 
 namespace pan {
 
-enum { MSG_WIDTH = 74, MSG_LINES = 20 };
-
-// The lines of a message member as a pop-up takes them: the first
-// length - 1 bytes, carriage returns dropped, up to a 0xFF byte. What is
-// wrong is appended to report.
+// The lines of a message member as a pop-up shows them. What is wrong is
+// appended to report.
 static int check_message(int entry, std::string &report) {
-    std::vector<char> text;
-    if (std::fseek(libFile, (long)libOffset[entry], SEEK_SET) != 0)
-        return 0;
-    for (u32 i = 0; i + 1 < libLength[entry]; i++) {
-        int c = std::fgetc(libFile);
-        if (c == EOF || c == 0xFF)
-            break;
-        if (c != '\r')
-            text.push_back((char)c);
-    }
-    int faulty = 0, line = 1, width = 0;
-    for (size_t i = 0; i <= text.size() && line <= MSG_LINES; i++) {
-        if (i == text.size() || text[i] == '\n') {
-            if (width > MSG_WIDTH) {
-                char note[160];
-                std::snprintf(note, sizeof note,
-                              "%s line %d is %d characters wide; a message "
-                              "line holds at most %d\n",
-                              libName[entry], line, width, MSG_WIDTH);
-                report += note;
-                faulty = 1;
-            }
-            line++;
-            width = 0;
-        } else {
-            width++;
+    char *text = msgMember(entry);
+    int faulty = 0, line = 1;
+    for (const char *p = text; line <= MSGLINES; line++) {
+        const char *lf = std::strchr(p, '\n');
+        size_t width = lf != nullptr ? (size_t)(lf - p) : std::strlen(p);
+        if (width > MSGWIDTH) {
+            char note[160];
+            std::snprintf(note, sizeof note,
+                          "%s line %d is %zu characters wide; a message "
+                          "line holds at most %d\n",
+                          libName[entry], line, width, (int)MSGWIDTH);
+            report += note;
+            faulty = 1;
         }
+        if (lf == nullptr)
+            break;
+        p = lf + 1;
     }
+    SYSFREE(text, RN_POPUPMSG, 0);
     return faulty;
 }
 

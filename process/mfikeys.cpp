@@ -5,7 +5,7 @@
 // input-inhibited signal.
 #include <cstring>
 
-#include "dialog/dmcycle.h"
+#include "dialog/dmkeys.h"
 #include "dialog/fldtext.h"
 #include "layout/layout.h"
 #include "process/process.h"
@@ -368,7 +368,7 @@ u16 MFIKEYS(u16 key) {
             R = w->width - 2;
     }
     svc.HIDEPTR();
-    u16 plain = ((key & 0xFF) == 0xE0 && key > 0xFF) ? (u16)(key & 0xFF00) : key;
+    u16 plain = DMPLAIN(key);
     switch (plain) {
     case 0x4800: up(w); break;
     case 0x5000: down(w); break;

@@ -27,6 +27,9 @@ void DMTAB(DMKEY *k, bool forward);
 void DMPAGE(DMKEY *k, bool down);
 void DMEDGE(DMKEY *k, bool down);
 u16 DMNOFLD(u16 key);
+// The field of the window's first viewport that shows that viewport's
+// newest array: what paging scrolls when the cursor is on no array.
+FLD *DMARRFLD(WINDOW *w);
 
 // A key of the separate cursor block acts as its keypad twin.
 inline u16 DMPLAIN(u16 key) {

@@ -4,8 +4,7 @@
 #include "dialog/dmkeys.h"
 #include "layout/layout.h"
 
-// The field of the first viewport that shows that viewport's newest array.
-static FLD *firstArrayField(WINDOW *w) {
+FLD *DMARRFLD(WINDOW *w) {
     VPB *vp = w ? w->viewports : nullptr;
     if (!vp || !vp->arrays)
         return nullptr;
@@ -27,7 +26,7 @@ void DMPAGE(DMKEY *k, bool down) {
     FLD *f = k->field;
     if (!f->aux && keyFromButton) {
         keyFromButton = 0;
-        f = firstArrayField(currentWindow);
+        f = DMARRFLD(currentWindow);
     } else if (!f->aux) {
         f = nullptr;
     }
@@ -69,7 +68,7 @@ u16 DMNOFLD(u16 key) {
     VPB *vp = w->viewports;
     if (!vp || !vp->arrays)
         return key;
-    FLD *f = firstArrayField(w);
+    FLD *f = DMARRFLD(w);
     if (!f)
         return key;
     ARR *a = vp->arrays;

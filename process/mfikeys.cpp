@@ -215,14 +215,8 @@ static void page(WINDOW *w, bool dn) {
     RESPTIME();
     s16 saved = w->curField;
     w->curField = 0;
-    FLD *f = currentField && currentField->aux ? currentField : nullptr;
-    if (!f && currentWindow && currentWindow->viewports &&
-        currentWindow->viewports->arrays) {
-        VPB *vp = currentWindow->viewports;
-        for (FLD *g = vp->fields; g && !f; g = g->next)
-            if (g->aux == vp->arrays)
-                f = g;
-    }
+    FLD *f = currentField && currentField->aux ? currentField
+                                               : DMARRFLD(currentWindow);
     if (f) {
         ARR *a = f->aux;
         bool can = dn ? a->topRow < a->extraRows

@@ -64,14 +64,10 @@ void DMEDGE(DMKEY *k, bool down) {
 }
 
 u16 DMNOFLD(u16 key) {
-    WINDOW *w = activeWindow;
-    VPB *vp = w->viewports;
-    if (!vp || !vp->arrays)
-        return key;
-    FLD *f = DMARRFLD(w);
+    FLD *f = DMARRFLD(activeWindow);
     if (!f)
         return key;
-    ARR *a = vp->arrays;
+    ARR *a = f->aux;
     char dir = 0;
     s32 times = 0;
     switch (DMPLAIN(key)) {

@@ -8,13 +8,12 @@
 #include "dialog/fldtext.h"
 #include "layout/layout.h"
 
-s16 DMROOM(DMKEY *k) {
+s16 DMROOM(FLD *f, s16 lastCol) {
     WINDOW *w = activeWindow;
-    FLD *f = k->field;
     s16 at, room;
     if (!FLDCHAR(f, w->cursorRow, w->cursorCol, &at) || !FLDTEXT(f, &room))
         return -1;
-    s32 n = (s32)f->hiddenChars + k->lastCol - w->cursorCol - f->scrollOffset;
+    s32 n = (s32)f->hiddenChars + lastCol - w->cursorCol - f->scrollOffset;
     if (n > room - 1 - at)
         n = room - 1 - at;
     return n < 0 ? 0 : (s16)n;
@@ -127,7 +126,7 @@ u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
             if (*q == 0)
                 *q = ' ';
 
-    s16 n = DMROOM(k);
+    s16 n = DMROOM(f, k->lastCol);
     if (n < 0)
         return key;
     if (del) {

@@ -15,8 +15,10 @@ struct DMKEY {
 
 // Text editing of an input field (dialog/dmedit.cpp); returns the key.
 u16 DMEDIT(DMKEY *k, u16 key, bool remove);
-// The characters after the cursor up to the end of the field's text.
-s16 DMROOM(DMKEY *k);
+// The characters after the cursor that an edit moves: up to the field's
+// last column (lastCol) and its hidden part, never past its text; -1 when
+// the cursor is not on the text.
+s16 DMROOM(FLD *field, s16 lastCol);
 // Backspace on the last character of a right-aligned field: true when it
 // was taken (dialog/dmedit.cpp).
 bool DMRIGHTBS(DMKEY *k);

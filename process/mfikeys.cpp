@@ -303,11 +303,7 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
             redrawField = 1;
             return;
         }
-        s32 n = (s32)f->hiddenChars + R - w->cursorCol - f->scrollOffset;
-        if (n > end - p)
-            n = end - p;
-        if (n < 0)
-            n = 0;
+        s16 n = DMROOM(f, R);  // the cursor is on the text: never -1
         if (key == 0x5300) {
             std::memmove(p, p + 1, n);
             p[n] = ' ';

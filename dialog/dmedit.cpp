@@ -75,8 +75,7 @@ static void advance(DMKEY *k) {
 // the text moves one place left (while its first place is free), and
 // Backspace takes that last character, the text moving one place right.
 // Otherwise the field could only ever hold the one character typed last.
-static bool rightEnd(DMKEY *k, char *p, char **base, s16 *room) {
-    FLD *f = k->field;
+static bool rightEnd(FLD *f, char *p, char **base, s16 *room) {
     if (!(f->flags & FF_RIGHT) || f->height > 1)
         return false;
     *base = FLDTEXT(f, room);
@@ -87,11 +86,21 @@ bool DMRIGHTBS(DMKEY *k) {
     WINDOW *w = activeWindow;
     char *p = FLDCHAR(k->field, w->cursorRow, w->cursorCol, nullptr), *base;
     s16 room;
-    if (p == nullptr || !rightEnd(k, p, &base, &room))
+    if (p == nullptr || !rightEnd(k->field, p, &base, &room))
         return false;
     std::memmove(base + 1, base, (size_t)(room - 1));
     base[0] = ' ';
     DRWFIELD(w, k->field);
+    return true;
+}
+
+bool DMRIGHTIN(FLD *f, char *p, char c) {
+    char *base;
+    s16 room;
+    if (!rightEnd(f, p, &base, &room) || !emptyAt(base[0]))
+        return false;
+    std::memmove(base, base + 1, (size_t)(room - 1));
+    base[room - 1] = c;
     return true;
 }
 
@@ -135,11 +144,7 @@ u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
     } else if (erase) {
         std::memset(p, ' ', n + 1);
     } else {
-        char *base;
-        s16 room;
-        if (rightEnd(k, p, &base, &room) && emptyAt(base[0])) {
-            std::memmove(base, base + 1, (size_t)(room - 1));
-            base[room - 1] = (char)key;
+        if (DMRIGHTIN(f, p, (char)key)) {
             DRWFIELD(w, f);
             return key;
         }

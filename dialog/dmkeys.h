@@ -22,6 +22,9 @@ s16 DMROOM(FLD *field, s16 lastCol);
 // Backspace on the last character of a right-aligned field: true when it
 // was taken (dialog/dmedit.cpp).
 bool DMRIGHTBS(DMKEY *k);
+// A character typed there instead: true when it joined the text at its
+// right end (p is the character under the cursor); the caller draws.
+bool DMRIGHTIN(FLD *field, char *p, char c);
 // Tab and Backtab (dialog/dmtab.cpp).
 void DMTAB(DMKEY *k, bool forward);
 // PgUp, PgDn, Ctrl+Home, Ctrl+End, and scrolling without a current field

@@ -296,10 +296,7 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
                     *q = ' ';
         char *end = base + room - 1;  // the field's last character
         // A right-aligned field fills from its right end (as outside MFI).
-        if ((f->flags & FF_RIGHT) && key < 0x100 && f->height <= 1 && p == end &&
-            *p != 0 && *p != ' ' && room > 1 && (base[0] == 0 || base[0] == ' ')) {
-            std::memmove(base, base + 1, (size_t)(room - 1));
-            *end = (char)key;
+        if (key < 0x100 && DMRIGHTIN(f, p, (char)key)) {
             redrawField = 1;
             return;
         }

@@ -23,11 +23,13 @@ static bool emptyAt(char c) { return c == 0 || c == ' '; }
 
 // Packed (left) and right-aligned fields move the cursor onto the text
 // before it is edited.
-static char *adjust(DMKEY *k, char *p) {
+char *DMEDITAT(FLD *f, s16 firstCol, s16 lastCol) {
     WINDOW *w = activeWindow;
-    FLD *f = k->field;
+    char *p = FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr);
+    if (!p)
+        return nullptr;
     if (f->flags & FF_LEFTPACK) {
-        while (w->cursorCol > k->firstCol) {
+        while (w->cursorCol > firstCol) {
             char *before = FLDCHAR(f, w->cursorRow, w->cursorCol - 1, nullptr);
             if (!before || !emptyAt(*before))
                 break;
@@ -35,7 +37,7 @@ static char *adjust(DMKEY *k, char *p) {
             p = before;
         }
     } else if (f->flags & FF_RIGHT) {
-        while (w->cursorCol < k->lastCol && emptyAt(*p)) {
+        while (w->cursorCol < lastCol && emptyAt(*p)) {
             char *after = FLDCHAR(f, w->cursorRow, w->cursorCol + 1, nullptr);
             if (!after)
                 break;
@@ -43,6 +45,11 @@ static char *adjust(DMKEY *k, char *p) {
             p = after;
         }
     }
+    // NULs left of the cursor would end the text there.
+    for (s16 c = firstCol; c < w->cursorCol; c++)
+        if (char *q = FLDCHAR(f, w->cursorRow, c, nullptr))
+            if (*q == 0)
+                *q = ' ';
     return p;
 }
 
@@ -124,17 +131,9 @@ u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
             return key;
         }
     }
-    char *p = FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr);
+    char *p = DMEDITAT(f, k->firstCol, k->lastCol);
     if (!p)
         return key;
-    p = adjust(k, p);
-
-    // NULs left of the cursor would end the text there.
-    for (s16 c = k->firstCol; c < w->cursorCol; c++)
-        if (char *q = FLDCHAR(f, w->cursorRow, c, nullptr))
-            if (*q == 0)
-                *q = ' ';
-
     s16 n = DMROOM(f, k->lastCol);
     if (n < 0)
         return key;

@@ -15,6 +15,10 @@ struct DMKEY {
 
 // Text editing of an input field (dialog/dmedit.cpp); returns the key.
 u16 DMEDIT(DMKEY *k, u16 key, bool remove);
+// Readies an edit at the cursor: packed and right-aligned fields move it
+// onto their text, NULs left of it become blanks. The character under the
+// cursor then, or null when the cursor is not on the field's text.
+char *DMEDITAT(FLD *field, s16 firstCol, s16 lastCol);
 // The characters after the cursor that an edit moves: up to the field's
 // last column (lastCol) and its hidden part, never past its text; -1 when
 // the cursor is not on the text.

@@ -271,30 +271,13 @@ static void inhibit(void) { modeFlags |= MF_INHIBIT; }
 static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
     FLD *f = currentField;
     if (QFLDINP(f)) {
-        s16 room;
-        char *base = FLDTEXT(f, &room);
-        char *p = FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr);
-        if (!base || !p) {
+        char *p = DMEDITAT(f, L, R);
+        if (!p) {
             inhibit();
             return;
         }
-        if (f->flags & FF_LEFTPACK) {
-            while (w->cursorCol > L && p > base && (p[-1] == 0 || p[-1] == ' ')) {
-                w->cursorCol--;
-                p--;
-            }
-        } else if (f->flags & FF_RIGHT) {
-            while (w->cursorCol < R && p < base + room - 1 &&
-                   (*p == 0 || *p == ' ')) {
-                w->cursorCol++;
-                p++;
-            }
-        }
-        for (s16 c = L; c < w->cursorCol; c++)
-            if (char *q = FLDCHAR(f, w->cursorRow, c, nullptr))
-                if (*q == 0)
-                    *q = ' ';
-        char *end = base + room - 1;  // the field's last character
+        s16 room;
+        char *end = FLDTEXT(f, &room) + room - 1;  // the field's last character
         // A right-aligned field fills from its right end (as outside MFI).
         if (key < 0x100 && DMRIGHTIN(f, p, (char)key)) {
             redrawField = 1;

@@ -101,11 +101,17 @@ static bool barTableUsable(WINDOW *w) {
     return (w->winFlags & WF_PULLDOWN) != 0;
 }
 
-static void toBarChoice(WINDOW *w, const BARCHOICE &e) {
+// The window's origin on the screen, for keys that place the cursor at a
+// screen position.
+static void toScreen(WINDOW *w, s16 row, s16 col) {
     s16 r = 0, c = 0;
     ABSCOORD(w, &r, &c);
-    w->cursorRow = (s16)(e.row - r);
-    w->cursorCol = (s16)(e.col - c);
+    w->cursorRow = row - r;
+    w->cursorCol = col - c;
+}
+
+static void toBarChoice(WINDOW *w, const BARCHOICE &e) {
+    toScreen(w, e.row, e.col);
     targetField = nullptr;
 }
 
@@ -200,15 +206,6 @@ static void backward(WINDOW *w) {
             toBarChoice(w, e);
         }
     }
-}
-
-// The window's origin on the screen, for keys that place the cursor at a
-// screen position.
-static void toScreen(WINDOW *w, s16 row, s16 col) {
-    s16 r = 0, c = 0;
-    ABSCOORD(w, &r, &c);
-    w->cursorRow = row - r;
-    w->cursorCol = col - c;
 }
 
 static void page(WINDOW *w, bool dn) {

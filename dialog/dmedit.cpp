@@ -1,6 +1,7 @@
 // DMKEYS, editing an input field: typed characters in insert and overtype
 // mode, Delete, Backspace's delete, and Erase to end of field. Every
 // position is taken from the cursor and checked against the field's text.
+// MFIKEYS edits with the same steps (DMEDITAT, DMRIGHTIN, DMROOM).
 #include <cctype>
 #include <cstring>
 

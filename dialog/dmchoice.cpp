@@ -37,7 +37,7 @@ static void toggle(void) {
 static const char *shownText(FLD *f) {
     if (!f->text)
         return "";
-    return f->aux ? f->text + DMTOPOFF(f->aux) : f->text;
+    return f->aux ? f->text + f->aux->topOffset : f->text;
 }
 
 static bool startsWith(FLD *f, long n) {

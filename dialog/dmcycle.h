@@ -44,9 +44,6 @@ s16 DMSCROLL(char direction, FLD *field, s32 times);
 // One notch of the pointer's wheel.
 void DMWHEEL(void);
 
-// Offsets into array data run up to 64 KB: they are unsigned.
-inline u16 DMTOPOFF(const ARR *a) { return (u16)a->topOffset; }
-
 // Whether a key matches a field's mnemonic.
 bool DMMNEM(u16 key, FLD *field);
 

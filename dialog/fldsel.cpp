@@ -14,13 +14,13 @@
 // type when it is not an array cell.
 static bool markedOn(FLD *f) {
     if (f->aux)
-        return f->text[DMTOPOFF(f->aux) - 1] == 6;
+        return f->text[f->aux->topOffset - 1] == 6;
     return f->type == 6;
 }
 
 static void setMark(FLD *f, char mark) {
     if (f->aux)
-        f->text[DMTOPOFF(f->aux) - 1] = mark;
+        f->text[f->aux->topOffset - 1] = mark;
     else
         f->type = mark;
 }

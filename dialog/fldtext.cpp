@@ -37,7 +37,7 @@ char *FLDTEXT(FLD *field, s16 *room) {
                 size = SS_TEXT;
             base = field->text + at;
         } else {
-            base = field->text + (u16)a->topOffset;
+            base = field->text + a->topOffset;
             at = (s32)(base - a->data);
         }
         // A cell's text runs from its byte 1 to the end of its element.

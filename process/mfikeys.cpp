@@ -90,7 +90,7 @@ static bool tabStop(FLD *f) {
     if (f->fieldNo <= 0 || f->type < 0 || f->type > 8 || f->type == 4 ||
         !f->text)
         return false;
-    char kind = f->aux ? f->text[DMTOPOFF(f->aux) - 1] : f->text[0];
+    char kind = f->aux ? f->text[f->aux->topOffset - 1] : f->text[0];
     return kind != 4;
 }
 

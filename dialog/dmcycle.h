@@ -27,6 +27,10 @@ void DMCHOICE(DMCYCLE *cycle);
 // A pull-down closed by an exit key.
 void DMCLOSE(DMCYCLE *cycle);
 
+// A new layout releases the display fields: the dialog state lets go of
+// every field and viewport it points at (dialog/state.cpp).
+void DMFORGET(void);
+
 // Removes the active pull-down. Pointers of the dialog state into it are
 // cleared, since its fields go with it.
 void DMUNPULL(void);

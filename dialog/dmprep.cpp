@@ -88,10 +88,7 @@ static void stepKeyArea(void) {
     s16 target = targetField ? targetField->fieldNo : 0;
     SIZEXIT();
     DMCURWIN();
-    currentField = nullptr;
-    currentViewport = nullptr;
-    hotChoice = nullptr;
-    pointerField = nullptr;
+    DMFORGET();
     targetField = FINDFLD(activeWindow, target);
 }
 

@@ -1,22 +1,11 @@
 // GETINPUT: waits for the next event of interest. Presses and releases on
 // the top window's frame and title line become window operations of the
 // service, reported to the dialog as the pseudo key 0x0001.
-#include "dialog/dialog.h"
-#include "startup/startup.h"
+#include "dialog/dmcycle.h"
 
 // Whether the last press inside the top window was on its title line: a
 // release on the title icons acts only after such a press.
 static u8 titlePress;
-
-// A resize runs the layout callback, which releases every display field:
-// nothing may keep pointing at one.
-static void forgetFields(void) {
-    currentField = nullptr;
-    targetField = nullptr;
-    currentViewport = nullptr;
-    hotChoice = nullptr;
-    pointerField = nullptr;
-}
 
 static void asWindowOp(void) {
     eventFlags = EV_KEY;
@@ -51,7 +40,7 @@ static void onPress(WINDOW *top) {
         edges |= 2;
     if (edges) {
         svc.BORDRAG(edges);
-        forgetFields();
+        DMFORGET();
         asWindowOp();
     }
 }
@@ -62,7 +51,7 @@ static void onRelease(WINDOW *top) {
         return;
     if (c > w - 5) {
         svc.TBICONR();
-        forgetFields();
+        DMFORGET();
         asWindowOp();
     } else if (c >= w - 7) {
         svc.TBICONL();

@@ -1,6 +1,7 @@
 // The dialog state shared by the dialog manager, key and mouse handling,
-// navigation, layout and drawing.
-#include "dialog/dialog.h"
+// navigation, layout and drawing, and DMFORGET, which clears its field
+// pointers after a new layout.
+#include "dialog/dmcycle.h"
 
 FLD *currentField;
 FLD *targetField;
@@ -19,3 +20,11 @@ VPB *pointerViewport;
 VPB *pressedViewport;
 u16 mouseHit;
 FLD *hotChoice;
+
+void DMFORGET(void) {
+    currentField = nullptr;
+    targetField = nullptr;
+    currentViewport = nullptr;
+    hotChoice = nullptr;
+    pointerField = nullptr;
+}

@@ -93,8 +93,7 @@ void MSCRBAR(void) {
             if (row > a->extraRows)
                 row = a->extraRows;
             a->topRow = (s16)row;
-            a->topOffset = (u16)(((s32)(a->extraCols + a->cols) * a->topRow +
-                                  a->leftCol) * a->stride + 1);
+            arrSetTop(a);
             if (a->colGroup != 0 || a->rowGroup != 0)
                 DMGROUPS(a);
         }

@@ -84,7 +84,7 @@ static ARR *listArray(BODY *b, s16 x, s16 width, s16 rows) {
     if (extra > 0) {
         s16 top = b->notedTop < 0 ? 0 : b->notedTop;
         ar->topRow = top + rows < b->listTotal ? top : extra;
-        ly_settop(ar);
+        arrSetTop(ar);
     }
     // The selection entry of a numbered list stays anchored on the list as
     // it is laid out now, and marks the array of this layout.

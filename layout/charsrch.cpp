@@ -46,7 +46,7 @@ static unsigned char firstShown(const FLD *f) {
         return 0;
     long avail = 0x7FFF;
     if (f->aux != nullptr) {
-        p += ly_offset(f->aux);
+        p += f->aux->topOffset;
         avail = f->aux->stride - 1;
     }
     for (long i = 0; i < avail; i++) {

@@ -3,7 +3,6 @@
 // moves, and every cell field then shows the data that far on.
 #include "dialog/dialog.h"
 #include "layout/layout.h"
-#include "layout/local.h"
 #include "startup/startup.h"
 
 s16 DOSCROLL(char direction, FLD *field) {
@@ -45,7 +44,7 @@ s16 DOSCROLL(char direction, FLD *field) {
     }
     if (moved) {
         svc.HIDEPTR();
-        ly_settop(ar);
+        arrSetTop(ar);
         if (modeFlags & MF_MFI) {
             redrawFields = 1;
         } else {

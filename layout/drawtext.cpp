@@ -43,7 +43,7 @@ static void rowText(const DRAW *d, s16 r, char *line) {
                 return;
             p = f->text + k * ar->stride + 1;
         } else {
-            p = f->text + ly_offset(ar);
+            p = f->text + ar->topOffset;
         }
         if (cellOf(ar, p - 1) < 0)
             return;

@@ -7,18 +7,6 @@
 #include "service/winrec.h"
 #include "startup/startup.h"
 
-// The byte offset of the first visible cell (into blocks of up to 61776
-// bytes: the spreadsheet).
-static inline unsigned ly_offset(const ARR *ar) {
-    return ar->topOffset;
-}
-
-// Sets that offset again after the array's top row or left column moved.
-static inline void ly_settop(ARR *ar) {
-    s32 cell = (s32)(ar->extraCols + ar->cols) * ar->topRow + ar->leftCol;
-    ar->topOffset = (u16)(cell * ar->stride + 1);
-}
-
 // Flags copied from a logical field never carry the text-ownership mark.
 u16 ly_flags(u16 flags);
 

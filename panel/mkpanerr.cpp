@@ -34,7 +34,7 @@ static void placeLine(WINDOW *w, u16 line) {
                     top = 0;
             }
             a->topRow = (s16)top;
-            a->topOffset = (s16)(top * a->stride * (a->cols + a->extraCols) + 1);
+            arrSetTop(a);
             s32 offset = (s32)line - top;
             if (offset > a->rows - 1)
                 offset = a->rows - 1;

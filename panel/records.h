@@ -123,6 +123,12 @@ struct ARR {
     char eye[4];      // "ARR"
 };
 
+// Sets topOffset again after the array's top row or left column moved.
+inline void arrSetTop(ARR *a) {
+    s32 cell = (s32)(a->extraCols + a->cols) * a->topRow + a->leftCol;
+    a->topOffset = (u16)(cell * a->stride + 1);
+}
+
 // DMP flags
 enum : u8 { RF_COND = 0x80, RF_NOT = 0x40, RF_PANEL = 0x40, RF_AND = 0x20 };
 // condition codes

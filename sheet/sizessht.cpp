@@ -15,7 +15,7 @@ static void scrollTo(ARR *a, s16 top, s16 left) {
         return;
     a->topRow = top < 0 ? 0 : top > a->extraRows ? a->extraRows : top;
     a->leftCol = left < 0 ? 0 : left > a->extraCols ? a->extraCols : left;
-    ly_settop(a);
+    arrSetTop(a);
 }
 
 static FLD *sheetField(DMF *dmf) {

@@ -13,7 +13,7 @@ void SSCALC(FLD *field) {
         return;
     }
     ARR *ar = field->aux;
-    char *cell = field->text + ly_offset(ar) - 1; // the cell's kind byte
+    char *cell = field->text + ar->topOffset - 1; // the cell's kind byte
     long at = ar->data != nullptr ? (long)(cell - ar->data) : -1;
     if (ar->stride != SS_CELL || at < 0 || at % SS_CELL != 0 ||
         at + SS_CELL > SS_BLOCK) {

@@ -30,12 +30,7 @@ void DMUNPULL(void) {
         clearBarTable();
     bool cur = holds(pd, currentField), tgt = holds(pd, targetField);
     bool hot = holds(pd, hotChoice), ptr = holds(pd, pointerField);
-    for (VPB *vp = pd->viewports; vp; vp = vp->next) {
-        if (pressedViewport == vp)
-            pressedViewport = nullptr;
-        if (pointerViewport == vp)
-            pointerViewport = nullptr;
-    }
+    // The removal itself lets go of the pointer's viewports.
     RMWINDOW(pd);
     DMCURWIN();
     redrawWindow = 1;

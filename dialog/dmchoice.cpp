@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dialog/dmcycle.h"
+#include "dialog/fldtext.h"
 #include "layout/layout.h"
 
 static void toggle(void) {
@@ -33,15 +34,8 @@ static void toggle(void) {
     }
 }
 
-// The text a choice shows: list cells from their array's top offset.
-static const char *shownText(FLD *f) {
-    if (!f->text)
-        return "";
-    return f->aux ? f->text + f->aux->topOffset : f->text;
-}
-
 static bool startsWith(FLD *f, long n) {
-    return std::atol(shownText(f)) == n;
+    return std::atol(FLDSHOWN(f)) == n;
 }
 
 // A number typed into a list's entry field that names a row scrolled out
@@ -56,13 +50,13 @@ static bool searchList(FLD *first, long n) {
     for (FLD *f = first; f; f = GETNXTF('d', f)) {
         if (startsWith(f, n)) {
             found = f;
-            at = shownText(f);
+            at = FLDSHOWN(f);
             FLDSEL(f);
             break;
         }
     }
     if (found) {
-        for (s16 i = 0; i < a->rows - 1 && shownText(first) < at; i++)
+        for (s16 i = 0; i < a->rows - 1 && FLDSHOWN(first) < at; i++)
             if (!DOSCROLL('d', first))
                 break;
     }

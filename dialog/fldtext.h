@@ -14,3 +14,11 @@ char *FLDTEXT(FLD *field, s16 *room);
 // the field's scroll offset into account; null when that lies outside the
 // field's text. *index receives its index in the text.
 char *FLDCHAR(FLD *field, s16 row, s16 col, s16 *index);
+
+// The text a field shows, as the choice search and :IFDATA compare it:
+// array cells from their array's top offset, past the kind byte.
+inline const char *FLDSHOWN(const FLD *f) {
+    if (f->text == nullptr)
+        return "";
+    return f->aux != nullptr ? f->text + f->aux->topOffset : f->text;
+}

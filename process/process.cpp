@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dialog/dialog.h"
+#include "dialog/fldtext.h"
 #include "process/local.h"
 #include "process/process.h"
 #include "startup/startup.h"
@@ -21,15 +22,6 @@ static FLD *numbered(WINDOW *w, s16 n) {
             if (QFLDNUM(f) == n)
                 return f;
     return nullptr;
-}
-
-// The text a field shows: array cells show their data past the kind byte.
-static const char *shownText(const FLD *f) {
-    if (f->text == nullptr)
-        return "";
-    if (f->aux != nullptr)
-        return f->text + f->aux->topOffset;
-    return f->text;
 }
 
 // Whether condition r holds for the action key; sets *helpOnChoice for F1
@@ -71,7 +63,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
         FLD *f = numbered(activeWindow, r->value);
         const char *want = r->text != nullptr ? r->text : "";
         bool begins = f != nullptr &&
-                      std::strncmp(shownText(f), want, std::strlen(want)) == 0;
+                      std::strncmp(FLDSHOWN(f), want, std::strlen(want)) == 0;
         bool ok = neg ? !begins : begins;
         if (ok)
             TRACE(0x10, (s16)key, neg ? "IFNOTDATA" : "IFDATA");

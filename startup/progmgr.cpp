@@ -1,37 +1,35 @@
 // PROGMGR: creates the main window with the panel START on its first call,
 // and re-selects the main window on later calls (after a command ran).
+// MKMAINWIN gives the window its form; the library tool's check lays panels
+// out in the same one.
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "service/dos.h"
 #include "startup/startup.h"
 
+WINDOW *MKMAINWIN(void) {
+    WINDOW *w;
+    if (modeFlags & MF_MFI) {
+        w = svc.MKWINDOW(27, 82, "Start a Program", SIZEXIT, 0);
+    } else if (modeFlags & MF_CUA) {
+        mainHeight = 28;
+        mainWidth = 82;
+        w = svc.MKWINDOW(mainHeight, mainWidth, "COMMON USER ACCESS", SIZEXIT, 0);
+    } else {
+        w = svc.MKWINDOW(mainHeight, mainWidth, "START A PROGRAM", SIZEXIT, 0);
+    }
+    if (w) {
+        bool full = (modeFlags & (MF_MFI | MF_CUA)) != 0;
+        w->row = full ? -2 : mainRow;
+        w->col = full ? -1 : mainCol;
+    }
+    return w;
+}
+
 void PROGMGR(void) {
     TRACE(1, RN_PROGMGR, nullptr);
     if (!mainWindow) {
-        WINDOW *w;
-        if (modeFlags & MF_MFI) {
-            w = svc.MKWINDOW(27, 82, "Start a Program", SIZEXIT, 0);
-            if (w) {
-                w->row = -2;
-                w->col = -1;
-            }
-        } else if (modeFlags & MF_CUA) {
-            mainHeight = 28;
-            mainWidth = 82;
-            w = svc.MKWINDOW(mainHeight, mainWidth, "COMMON USER ACCESS",
-                             SIZEXIT, 0);
-            if (w) {
-                w->row = -2;
-                w->col = -1;
-            }
-        } else {
-            w = svc.MKWINDOW(mainHeight, mainWidth, "START A PROGRAM",
-                             SIZEXIT, 0);
-            if (w) {
-                w->row = mainRow;
-                w->col = mainCol;
-            }
-        }
+        WINDOW *w = MKMAINWIN();
         if (!w)
             DOSEXIT(76);
         mainWindow = topWindow = currentWindow = activeWindow = w;

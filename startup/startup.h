@@ -62,6 +62,9 @@ inline WINDOW *&topWindow = inputEvent.topWindow;
 s16 STARTUP(void);
 // Creates the main window with START on the first call; re-selects it later.
 void PROGMGR(void);
+// The main window in its form for the mode flags, not yet made current
+// (startup/progmgr.cpp); null when the service has no room for it.
+WINDOW *MKMAINWIN(void);
 // Fills svc through the binding interrupt. 0 when present, else -1.
 s16 SVCBIND(void);
 // BIOS cursor: position and shape (insert state decides the shape).

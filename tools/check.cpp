@@ -84,17 +84,11 @@ int check(const std::string &file, unsigned mode) {
     }
 
     for (const std::string &name : panels) {
-        // The main window's form for these mode flags.
-        bool full = (modeFlags & (MF_MFI | MF_CUA)) != 0;
-        s16 height = (modeFlags & MF_MFI) ? 27 : (modeFlags & MF_CUA) ? 28 : mainHeight;
-        s16 width = full ? 82 : mainWidth;
-        WINDOW *w = svc.MKWINDOW(height, width, "CHECK", nullptr, 0);
+        WINDOW *w = MKMAINWIN();
         if (!w) {
             std::fprintf(stderr, "rerizud-pan: no window for %s\n", name.c_str());
             return 2;
         }
-        w->row = full ? -2 : mainRow;
-        w->col = full ? -1 : mainCol;
         mainWindow = topWindow = currentWindow = activeWindow = w;
         panelErrCode = 0;
         if (MKPANEL(name.c_str()) != 0) {

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "startup/startup.h"
+
 namespace pan {
 
-constexpr int kEntries = 283;
+// The directory the program loads.
+constexpr int kEntries = LIBENTRIES;
 constexpr int kEntrySize = 44;
 constexpr long kDataStart = 2 + kEntrySize * kEntries;
 

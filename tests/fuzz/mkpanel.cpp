@@ -59,11 +59,6 @@ void setlibrary(const std::vector<std::string> &parts) {
     libFile = fmemopen(library.data(), library.size(), "rb");
 }
 
-void removeall(void) {
-    while (WINDOW *top = svc.TOPWIN(254, 255))
-        RMWINDOW(top);
-}
-
 bool entered = false;
 
 } // namespace
@@ -112,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     s16 result = MKPANEL("START");
     if (result == 0 && (bits & B_LAYOUT))
         SIZEXIT();
-    removeall();
+    rz_closeall();
 
     // Under guarded memory every block must be back, but the shared
     // spreadsheet labels made on the way.

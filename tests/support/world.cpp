@@ -40,11 +40,15 @@ void rz_unload(void) {
 }
 
 // Gives back what the previous test left, with the mode it was made in.
-static void release_all(void) {
+void rz_closeall(void) {
     if (svc.TOPWIN) {
         while (WINDOW *top = svc.TOPWIN(254, 255))
             RMWINDOW(top);
     }
+}
+
+static void release_all(void) {
+    rz_closeall();
     rz_unload();
     if (rowLabels)
         SYSFREE(rowLabels, 0, 0);
@@ -108,7 +112,7 @@ static void put16(std::string &s, size_t at, unsigned v) {
     s[at + 1] = (char)(v >> 8 & 0xFF);
 }
 
-void rz_library(const std::vector<std::pair<std::string, std::string>> &members) {
+void rz_library(const RZMEMBERS &members) {
     char tmpl[] = "/tmp/rz-test-XXXXXX";
     if (!mkdtemp(tmpl)) {
         std::perror("rz_library");

@@ -17,10 +17,14 @@ void rz_world(u16 mode, const char *script = "");
 // Writes a panel library of these members (name such as "START.UIA", text)
 // into a fresh temporary folder, makes it the current directory and loads
 // its directory.
-void rz_library(const std::vector<std::pair<std::string, std::string>> &members);
+typedef std::vector<std::pair<std::string, std::string>> RZMEMBERS;
+void rz_library(const RZMEMBERS &members);
 
 // Closes the library and releases its directory, so LIBLOAD can run again.
 void rz_unload(void);
+
+// Removes every window, top first, with everything hung on it.
+void rz_closeall(void);
 
 // Path of the temporary folder of the last rz_library call.
 const std::string &rz_folder(void);

@@ -24,22 +24,17 @@ const char *EVERYTHING =
     ":PROCESS\n:IFKEY Enter :AND :IFSELECT 2 :PANEL NEXT\n:IFDATA 6 X :SYSTEM \"ls\"\n"
     ":ENDPANEL\n";
 
-void removeall(void) {
-    while (WINDOW *top = svc.TOPWIN(254, 255))
-        RMWINDOW(top);
-}
-
 TEST_F(Lifecycle, RemovingTheWindowGivesEverythingBack) {
     for (u16 mode : {(u16)MF_GUARD, (u16)(MF_GUARD | MF_MFI)}) {
         ASSERT_EQ(build(EVERYTHING, mode), 0);
-        removeall(); // the shared spreadsheet labels are made once and stay
+        rz_closeall(); // the shared spreadsheet labels are made once and stay
         s32 start = TOTALLOC;
         win = rz_window(20, 60, 2, 5, "Test");
         ASSERT_EQ(MKPANEL("T"), 0);
         ASSERT_EQ(MKPANEL("NOPE"), 0); // the Error 13 panel on top
         SIZEXIT();
         EXPECT_GT(TOTALLOC, start);
-        removeall();
+        rz_closeall();
         EXPECT_EQ(TOTALLOC, start) << mode;
     }
 }
@@ -59,7 +54,7 @@ TEST_F(Lifecycle, AFaultyPanelLeavesNothingBehind) {
         s32 start = TOTALLOC;
         win = rz_window(20, 60, 2, 5, "Test");
         ASSERT_EQ(MKPANEL("T"), -1) << text;
-        removeall();
+        rz_closeall();
         // labels made by a spreadsheet before the fault stay
         s32 labels = rowLabels != nullptr ? 99 * 4 + 26 * 11 + 1 + 2 * 9 : 0;
         EXPECT_EQ(TOTALLOC, start + labels) << text;

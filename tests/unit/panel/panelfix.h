@@ -16,7 +16,6 @@
 #include "startup/startup.h"
 #include "tests/support/world.h"
 
-typedef std::vector<std::pair<std::string, std::string>> MEMBERS;
 
 // A process rule as a panel's rules should hold it; no text: none held.
 struct RULE {
@@ -29,7 +28,7 @@ struct PanelTest : ::testing::Test {
     WINDOW *win = nullptr;
 
     // Builds panel T from text (plus further members) in a 20 x 60 window.
-    s16 build(const std::string &text, u16 mode = 0, MEMBERS more = {}) {
+    s16 build(const std::string &text, u16 mode = 0, RZMEMBERS more = {}) {
         rz_world(mode);
         more.insert(more.begin(), {"T.UIA", text});
         rz_library(more);

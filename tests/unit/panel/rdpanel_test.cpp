@@ -14,7 +14,6 @@
 
 namespace {
 
-typedef std::vector<std::pair<std::string, std::string>> MEMBERS_T;
 
 // The text RDPANEL gives for member, after checking that counting and
 // copying agree and that the library position is left where it was.
@@ -61,7 +60,7 @@ TEST(Rdpanel, LinesCommentsAndDotCommands) {
 }
 
 TEST(Rdpanel, IncludesByModeAndName) {
-    const MEMBERS_T members = {
+    const RZMEMBERS members = {
         {"MAIN.UIA", ":A\n.I part\n:B\n.include PART.TXT\n.i  Deep\n:C\n"},
         {"PART.PCI", ":PCI\n"},
         {"PART.MFI", ":MFI\n"},
@@ -101,7 +100,7 @@ TEST(Rdpanel, BadIncludesContributeNothing) {
 
 TEST(Rdpanel, TextsThatWouldOutgrowTheCountAreCut) {
     // Every level includes the next twice: 2^12 copies of the last one.
-    MEMBERS_T m;
+    RZMEMBERS m;
     m.push_back({"BIG.UIA", ".I L0\n.I L0\n"});
     for (int i = 0; i < 12; i++) {
         std::string next = "L" + std::to_string(i + 1);

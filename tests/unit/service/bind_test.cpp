@@ -19,8 +19,8 @@ SVCTAB t;
 
 class Bind : public ::testing::Test {
   protected:
-    std::string script = ::testing::TempDir() + "rz_bind_script";
-    std::string dump = ::testing::TempDir() + "rz_bind_dump";
+    std::string script = tempPath("rz_bind_script");
+    std::string dump = tempPath("rz_bind_dump");
     void SetUp() override {
         unsetenv("RERIZUD_MODE");
         unsetenv("RERIZUD_SCRIPT");

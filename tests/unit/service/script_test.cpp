@@ -171,7 +171,7 @@ void run_to_end(const char *script, const std::string &out) {
 using ScriptDeath = ::testing::Test;
 
 TEST(ScriptDeath, AFaultyLineEndsTheRunWithExitTwoNamingTheLine) {
-    std::string out = ::testing::TempDir() + "rz_script_out.txt";
+    std::string out = tempPath("rz_script_out.txt");
     struct Case {
         const char *script;
         const char *line;
@@ -199,7 +199,7 @@ TEST(ScriptDeath, AFaultyLineEndsTheRunWithExitTwoNamingTheLine) {
 }
 
 TEST(ScriptDeath, TheEndOfTheScriptEndsTheRunWithExit124AfterTheDumps) {
-    std::string out = ::testing::TempDir() + "rz_script_end.txt";
+    std::string out = tempPath("rz_script_end.txt");
     EXPECT_EXIT(run_to_end("key Enter\nkey Esc\ndump\n", out),
                 ::testing::ExitedWithCode(124), "");
     std::string s = slurp(out);

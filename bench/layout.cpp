@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialog/dialog.h"
+#include "core/event.h"
+#include "core/windows.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

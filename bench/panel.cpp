@@ -6,9 +6,10 @@
 
 #include <string>
 
+#include "core/memory.h"
+#include "core/modes.h"
 #include "panel/panel.h"
 #include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

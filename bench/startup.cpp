@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "startup/startup.h"
+#include "core/library.h"
+#include "core/memory.h"
+#include "core/modes.h"
 #include "tests/support/world.h"
 
 static void LibraryDirectory(benchmark::State &state) {

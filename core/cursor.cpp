@@ -1,7 +1,8 @@
 // The program's own text cursor on video page 0: position, and a shape
 // that shows the insert state (block while inserting, underline otherwise).
+#include "core/cursor.h"
+#include "core/modes.h"
 #include "service/bios.h"
-#include "startup/startup.h"
 
 void SETCURS(s16 row, s16 col) {
     BIOSSETPOS(row, col);

@@ -1,7 +1,7 @@
 // The dialog state shared by the dialog manager, key and mouse handling,
 // navigation, layout and drawing, and DMFORGET, which clears its field
 // pointers after a new layout.
-#include "dialog/dmcycle.h"
+#include "core/dmstate.h"
 
 FLD *currentField;
 FLD *targetField;

@@ -1,8 +1,8 @@
 // The fatal error report that ends the program from anywhere, and the
 // trace hook, which is called at routine entry, exit and decision points
 // and does nothing.
+#include "core/fatal.h"
 #include "service/dos.h"
-#include "startup/startup.h"
 
 void FATALERR(u16 routine, u16 error, u16 value1, u16 value2,
               const char *text) {

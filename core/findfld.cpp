@@ -1,5 +1,5 @@
 // FINDFLD: the display field of a window that carries a field number.
-#include "dialog/dialog.h"
+#include "core/queries.h"
 
 FLD *FINDFLD(WINDOW *window, s16 number) {
     if (number == 0 || !window)

@@ -1,9 +1,7 @@
 // The text of input fields: plain entry texts, cells of lists and editor
 // areas (shown from the array's top offset), and the spreadsheet's contents
 // field, which shows the cell its selection word names.
-#include "dialog/fldtext.h"
-
-#include "sheet/sheet.h"
+#include "core/fldtext.h"
 
 char *FLDTEXT(FLD *field, s16 *room) {
     *room = 0;

@@ -1,6 +1,9 @@
 // The process-wide globals of start-up and the main loop, the service
 // table and the input event record.
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
 
 u16 modeFlags;
 u16 secondWord;

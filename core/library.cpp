@@ -3,8 +3,9 @@
 // which seek into it for each member.
 #include <cstring>
 
+#include "core/library.h"
+#include "core/memory.h"
 #include "service/dos.h"
-#include "startup/startup.h"
 
 FILE *libFile;
 s16 libCount;

@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "startup/startup.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/modes.h"
 
 s32 TOTALLOC;
 

@@ -1,6 +1,6 @@
 // The routine-name and error-text tables: what the numbers of the fatal
 // report and of the trace stand for.
-#include "startup/startup.h"
+#include "core/names.h"
 
 const char *const ROUTNAME[92] = {
     "QVIEWPRT", "SYSALLOC", "",         "MKPANEL",  "MKAAB",    "MKPROC",

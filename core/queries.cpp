@@ -1,9 +1,11 @@
 // Field queries and hit tests: which viewport and which display field lie
 // at a window position, what kind a field acts as, whether it takes the
-// cursor or typed text, the number it answers to, the exit-key test and
-// the screen origin of a window position. None of them changes anything.
-#include "dialog/dialog.h"
-#include "startup/startup.h"
+// cursor or typed text, the number it answers to, whether it is selected,
+// the exit-key test and the screen origin of a window position. None of
+// them changes anything.
+#include "core/fatal.h"
+#include "core/queries.h"
+#include "core/windows.h"
 
 static bool inviewport(const VPB *vp, s16 row, s16 col) {
     return row >= vp->row && row < vp->row + vp->height && col >= vp->col &&
@@ -117,6 +119,26 @@ s16 QFLDNUM(FLD *field) {
         n = (s16)(n + (a->extraCols + a->cols) * a->topRow + a->leftCol);
     }
     return n;
+}
+
+// A list cell keeps its mark in its kind byte; a field that is no array
+// cell, in its own type.
+bool core_marked(const FLD *f) {
+    if (f->aux)
+        return f->text[f->aux->topOffset - 1] == 6;
+    return f->type == 6;
+}
+
+s16 QFLDSEL(FLD *field) {
+    if (!field)
+        return 0;
+    // A word of 0 means "none selected", so an unnumbered choice never is.
+    s16 n = QFLDNUM(field);
+    if (field->link && n != 0 && *field->link == n)
+        return 1;
+    if (field->ext)
+        return core_marked(field) ? 1 : 0;
+    return 0;
 }
 
 s16 QKEYLIST(u16 key, const u16 *list) {

@@ -1,6 +1,7 @@
 // Binding the window service: the table of entry points and the mode flags
 // word it hands over.
-#include "startup/startup.h"
+#include "core/modes.h"
+#include "core/svc.h"
 
 s16 SVCBIND(void) {
     u16 ax = 0, dx = 0;

@@ -1,7 +1,8 @@
 // CLAMPPTR: keeps the pointer inside a pixel box while a scroll-bar part
 // is held.
+#include "core/event.h"
+#include "core/svc.h"
 #include "dialog/dialog.h"
-#include "startup/startup.h"
 
 void CLAMPPTR(s16 top, s16 left, s16 bottom, s16 right) {
     bool out = false;

@@ -1,8 +1,14 @@
 // DIALMGR: the dialog of the active window, one input event per cycle,
 // until an exit key of the caller's list or until no window is left.
-#include "dialog/dmcycle.h"
+#include "core/cursor.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/upcalls.h"
+#include "dialog/dialog.h"
 #include "layout/layout.h"
-#include "process/process.h"
+#include "dmcycle.h"
 
 bool DMMNEM(u16 key, FLD *field) {
     if (!field || key == 0 || field->mnemChar == 0)

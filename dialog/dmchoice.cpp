@@ -3,9 +3,13 @@
 // Enter, a mnemonic or a choice's digit confirm the current field.
 #include <cstdlib>
 
-#include "dialog/dmcycle.h"
-#include "dialog/fldtext.h"
+#include "core/dmstate.h"
+#include "core/fldtext.h"
+#include "core/modes.h"
+#include "dialog/dialog.h"
+#include "dialog/keys.h"
 #include "layout/layout.h"
+#include "dmcycle.h"
 
 static void toggle(void) {
     FLD *f = currentField;

@@ -2,8 +2,9 @@
 // and the few helpers the dialog's routines share.
 #pragma once
 
-#include "dialog/dialog.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/queries.h"
+#include "core/windows.h"
 
 // What one cycle notes for its later steps.
 struct DMCYCLE {
@@ -27,10 +28,6 @@ void DMCHOICE(DMCYCLE *cycle);
 // A pull-down closed by an exit key.
 void DMCLOSE(DMCYCLE *cycle);
 
-// A new layout releases the display fields: the dialog state lets go of
-// every field and viewport it points at (dialog/state.cpp).
-void DMFORGET(void);
-
 // Removes the active pull-down. Pointers of the dialog state into it are
 // cleared, since its fields go with it.
 void DMUNPULL(void);
@@ -42,9 +39,6 @@ void DMUNCHOOSE(void);
 // column and top row (table headings follow the body).
 void DMGROUPS(ARR *moved);
 
-// Scrolls the field's array up to `times` steps and draws it once;
-// returns the steps it moved.
-s16 DMSCROLL(char direction, FLD *field, s32 times);
 // One notch of the pointer's wheel.
 void DMWHEEL(void);
 

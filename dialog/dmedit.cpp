@@ -5,9 +5,13 @@
 #include <cctype>
 #include <cstring>
 
-#include "dialog/dmkeys.h"
-#include "dialog/fldtext.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fldtext.h"
+#include "core/svc.h"
+#include "dialog/keys.h"
 #include "layout/layout.h"
+#include "dmkeys.h"
 
 s16 DMROOM(FLD *f, s16 lastCol) {
     WINDOW *w = activeWindow;

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialog/dmcycle.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "dialog/dialog.h"
+#include "dmcycle.h"
 
 // The number a text starts with, as atol reads it.
 static long leadingNumber(const char *text) {

@@ -1,10 +1,17 @@
 // DMKEYS: one key the dialog manager did not keep for itself. It moves the
 // cursor in and between fields, edits input fields, pages arrays and hands
 // characters typed on choices to the first-character search.
-#include "dialog/dmkeys.h"
-#include "dialog/fldtext.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "core/fldtext.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/upcalls.h"
+#include "dialog/dialog.h"
+#include "dialog/keys.h"
 #include "layout/layout.h"
-#include "process/process.h"
+#include "dmcycle.h"
+#include "dmkeys.h"
 
 static bool isChoiceLike(s16 t) {
     return t == 4 || t == 7 || t == 8 || t == 9 || t == 10 || t == 11 ||

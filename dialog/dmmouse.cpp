@@ -3,9 +3,14 @@
 // parts go to MSCRBAR, and a press on another window activates it.
 #include <cstring>
 
-#include "dialog/dmcycle.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
+#include "dmcycle.h"
 
 static void setHot(FLD *f) {
     FLD *old = hotChoice;

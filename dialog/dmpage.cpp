@@ -1,8 +1,13 @@
 // DMKEYS, paging: PgUp and PgDn scroll an array by a page, Ctrl+Home and
 // Ctrl+End walk to its first or last row, and without a current field the
 // cursor keys scroll the window's first array.
-#include "dialog/dmkeys.h"
-#include "layout/layout.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/svc.h"
+#include "core/windows.h"
+#include "dialog/dialog.h"
+#include "dialog/keys.h"
+#include "dmkeys.h"
 
 FLD *DMARRFLD(WINDOW *w) {
     VPB *vp = w ? w->viewports : nullptr;

@@ -3,9 +3,13 @@
 // default choice, and every key the dialog does not keep goes to DMKEYS.
 #include <cstring>
 
-#include "dialog/dmcycle.h"
+#include "core/dmstate.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
+#include "dmcycle.h"
 
 // " F1=Help" names F1: the text from its second character, cut at '='.
 static void keyOfChoice(FLD *f) {

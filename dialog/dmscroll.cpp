@@ -2,8 +2,9 @@
 // DOSCROLL repeated until it stops, but the array is drawn once: the rows
 // in between would only be drawn to be drawn over. Arrays of its scroll
 // groups come along.
-#include "dialog/dmcycle.h"
+#include "dialog/keys.h"
 #include "layout/layout.h"
+#include "dmcycle.h"
 
 s16 DMSCROLL(char direction, FLD *field, s32 times) {
     ARR *a = field ? field->aux : nullptr;

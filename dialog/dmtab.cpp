@@ -1,6 +1,10 @@
 // DMKEYS, Tab and Backtab: to the next or previous field, leaving a column
 // of multiple choices or a group of choices in one step.
-#include "dialog/dmkeys.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/queries.h"
+#include "dialog/dialog.h"
+#include "dmkeys.h"
 
 // Walks that repeat GOTOFLD stop at the latest after visiting every field
 // of the window once, even on rings that miss their start.

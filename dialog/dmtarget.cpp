@@ -3,11 +3,15 @@
 // pull-down that an exit key closes.
 #include <cstring>
 
-#include "dialog/dmcycle.h"
-#include "dialog/fldtext.h"
+#include "core/dmstate.h"
+#include "core/fldtext.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/upcalls.h"
+#include "dialog/dialog.h"
 #include "layout/layout.h"
-#include "process/process.h"
 #include "sheet/sheet.h"
+#include "dmcycle.h"
 
 static bool holds(WINDOW *w, FLD *field) {
     if (!field)

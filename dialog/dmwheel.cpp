@@ -2,8 +2,10 @@
 // pointer by three rows, the way the scroll bar's arrows do, with its
 // heading and row-number arrays along; the cursor's field then shows what
 // scrolled into it.
-#include "dialog/dmcycle.h"
-#include "layout/layout.h"
+#include "core/dmstate.h"
+#include "core/svc.h"
+#include "dialog/keys.h"
+#include "dmcycle.h"
 
 enum { ROWS_PER_NOTCH = 3 };
 

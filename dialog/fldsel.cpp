@@ -1,4 +1,4 @@
-// Selection state of choices: FLDSEL, FLDDESEL and QFLDSEL.
+// Selection state of choices: FLDSEL and FLDDESEL (QFLDSEL reads it).
 //
 // A group's selection word holds the element number (QFLDNUM) of its
 // selected member. List cells that act as multiple choices keep a mark in
@@ -6,17 +6,13 @@
 // selection word, which `ext` points to.
 #include <cstdio>
 
-#include "dialog/dmcycle.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "dialog/dialog.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
-
-// Where a field with `ext` keeps its mark: the cell's kind byte, or its own
-// type when it is not an array cell.
-static bool markedOn(FLD *f) {
-    if (f->aux)
-        return f->text[f->aux->topOffset - 1] == 6;
-    return f->type == 6;
-}
 
 static void setMark(FLD *f, char mark) {
     if (f->aux)
@@ -81,7 +77,7 @@ s16 FLDSEL(FLD *field) {
         if (field->ext) {
             // Counting a cell twice would keep the list in multiple-choice
             // mode after its last cell is released.
-            if (!markedOn(field)) {
+            if (!core_marked(field)) {
                 *field->ext += 1;
                 setMark(field, 6);
             }
@@ -102,7 +98,7 @@ s16 FLDDESEL(FLD *field) {
         return 0;
     TRACE(1, RN_FLDDESEL, nullptr);
     s16 kind = QFLDTYPE(field);
-    if (kind == 7 && field->ext && *field->ext > 0 && markedOn(field)) {
+    if (kind == 7 && field->ext && *field->ext > 0 && core_marked(field)) {
         setMark(field, 5);
         *field->ext -= 1;
         if (*field->ext == 0 && field->link) {
@@ -117,16 +113,4 @@ s16 FLDDESEL(FLD *field) {
     redrawField = 1;
     TRACE(2, RN_FLDDESEL, nullptr);
     return 1;
-}
-
-s16 QFLDSEL(FLD *field) {
-    if (!field)
-        return 0;
-    // A word of 0 means "none selected", so an unnumbered choice never is.
-    s16 n = QFLDNUM(field);
-    if (field->link && n != 0 && *field->link == n)
-        return 1;
-    if (field->ext)
-        return markedOn(field) ? 1 : 0;
-    return 0;
 }

@@ -1,7 +1,11 @@
 // GETINPUT: waits for the next event of interest. Presses and releases on
 // the top window's frame and title line become window operations of the
 // service, reported to the dialog as the pseudo key 0x0001.
-#include "dialog/dmcycle.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "dialog/dialog.h"
 
 // Whether the last press inside the top window was on its title line: a
 // release on the title icons acts only after such a press.

@@ -1,8 +1,11 @@
 // GETNXTF: the neighbour of a field in one direction. At the edge of an
 // array the array scrolls instead, and the arrays of its scroll groups
 // (the headings of a table) follow it.
-#include "dialog/dmcycle.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "dialog/dialog.h"
 #include "layout/layout.h"
+#include "dmcycle.h"
 
 // Brings every other array of the active window that shares a scroll group
 // with `moved` to the same left column or top row.

@@ -1,8 +1,10 @@
 // GOTOFLD: the next field in a direction that can hold the cursor.
 #include <cctype>
 
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/queries.h"
 #include "dialog/dialog.h"
-#include "startup/startup.h"
 
 // Neighbour rings that miss the starting field would walk for ever; no
 // walk can meet more distinct fields than the two windows hold.

@@ -1,8 +1,12 @@
 // MSCRBAR: a press on a scroll-bar part or a "More:" indicator scrolls its
 // array while the button is held; on the shaft the slider is dragged and
 // dropped.
-#include "dialog/dmcycle.h"
-#include "layout/layout.h"
+#include "core/dmstate.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "dialog/dialog.h"
+#include "dialog/keys.h"
+#include "dmcycle.h"
 
 // One step of a held part: false ends the hold.
 static bool act(s16 type, FLD *part, ARR *a) {

@@ -1,7 +1,9 @@
 // RESPTIME: the "System-Inhibited" indicator of the MFI presentation, shown
 // for about a second before the dialog acts on an exit key.
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
 #include "dialog/dialog.h"
-#include "startup/startup.h"
 
 void RESPTIME(void) {
     if (!(modeFlags & MF_MFI))

@@ -1,10 +1,9 @@
 // The fields of a body layout: prompts with their leaders, entry fields,
 // choices, full-width lines and text lines, one per row, each numbered one
 // joined into the cursor ring when the rows run out.
-#include "dialog/dialog.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "panel/construct.h"
+#include "local.h"
 
 // The field joins the ring of the layout (numbered fields only: SETLINK
 // must find what it links).

@@ -2,10 +2,9 @@
 // of its visible rows (scrolling or not), its position lines, and its
 // vertical scroll bar or "More:" line. Character display and the MFI
 // presentation place it differently.
-#include "dialog/dialog.h"
-#include "layout/local.h"
-#include "panel/panel.h"
-#include "startup/startup.h"
+#include "core/dmstate.h"
+#include "panel/construct.h"
+#include "local.h"
 
 // Rows the body viewport still has from the next row on.
 static s16 roomBelow(const BODY *b) {

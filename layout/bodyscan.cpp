@@ -1,8 +1,8 @@
 // The scan of a body layout: what the panel's logical fields hold for the
 // body viewport (title, instructions, headings, indicators, identifier,
 // prompts, the list and the placeable fields).
-#include "dialog/dialog.h"
-#include "layout/local.h"
+#include "core/queries.h"
+#include "local.h"
 
 FLD *ly_list(DMF *dmf) {
     for (FLD *f = dmf->fields; f != nullptr; f = f->next)

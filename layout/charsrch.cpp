@@ -4,10 +4,13 @@
 // next choice whose text begins with the letter.
 #include <cctype>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/upcalls.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
 
 enum : u16 { KEY_ENTER = 13 };
 

@@ -1,9 +1,11 @@
 // DOSCROLL: moves the visible part of an array by one row or column. The
 // display fields stay where they are; the array's first visible cell
 // moves, and every cell field then shows the data that far on.
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 s16 DOSCROLL(char direction, FLD *field) {
     TRACE(1, RN_DOSCROLL, nullptr);

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "layout/glyphs.h"
-#include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/svc.h"
+#include "glyphs.h"
+#include "local.h"
 
 static void indicator(DRAW *d) {
     const ARR *ar = d->ar;

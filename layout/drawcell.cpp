@@ -1,8 +1,8 @@
 // The drawing's two cell operations, clipped to the inside of the window:
 // marks before a field at column 1 and fields that run past the usable
 // width never overwrite the frame.
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "core/svc.h"
+#include "local.h"
 
 static bool clip(WINDOW *w, s16 row, s16 *col, s16 *count, s16 *skip) {
     *skip = 0;

@@ -1,10 +1,13 @@
 // DRAWFLDS: draws every display field of the current window, viewport by
 // viewport; a long-form function-key area beside a scrolling body first
 // has the cells between its items blanked.
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "local.h"
 
 static void blankKeyRow(WINDOW *w, VPB *vp, s16 row) {
     for (s16 c = (s16)(vp->defCol + 1); c <= vp->defCol + vp->defWidth - 1; c++)

@@ -1,11 +1,14 @@
 // What each kind adds when a field is drawn: its attribute code (cursor
 // +0x20, selected +0x40), its text source, and the marks around it: entry
 // marks, boxes and check marks of choices, the grouped-choice glyphs.
-#include "dialog/dialog.h"
-#include "layout/glyphs.h"
+#include <cstddef>
+
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/queries.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "glyphs.h"
+#include "local.h"
 
 // An unnumbered field is never the current one: curField 0 means none.
 static bool current(const WINDOW *w, const FLD *f) {

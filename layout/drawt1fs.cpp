@@ -1,9 +1,11 @@
 // DRAWT1FS: makes a field number the active window's current field and
 // redraws the fields that carry it or the number it replaces, so the
 // cursor's old and new fields show their new state.
-#include "dialog/dialog.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/queries.h"
+#include "core/svc.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 s16 DRAWT1FS(s16 fieldNo) {
     TRACE(1, RN_DRAWT1FS, nullptr);

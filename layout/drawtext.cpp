@@ -4,12 +4,12 @@
 // mnemonic, the cursor rectangle, push-button and entry-box decorations.
 #include <cstring>
 
-#include "dialog/dialog.h"
-#include "layout/glyphs.h"
-#include "layout/layout.h"
-#include "layout/local.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/svc.h"
 #include "sheet/sheet.h"
-#include "startup/startup.h"
+#include "glyphs.h"
+#include "local.h"
 
 enum { LINEMAX = 255 };
 

@@ -4,11 +4,13 @@
 // field gets its kind's code and marks, then its text rows.
 #include <cstring>
 
-#include "dialog/dialog.h"
-#include "layout/glyphs.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/queries.h"
+#include "core/svc.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "glyphs.h"
+#include "local.h"
 
 // Dots of the prompt leaders: the last dot of a leader always falls on a
 // column of the same parity, so the dots of all prompts line up.

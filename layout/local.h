@@ -1,35 +1,12 @@
-// What the layout and drawing files share among themselves: safe placement
-// of display fields (a field goes only where its viewport is), the offset
-// of an array's first visible cell, and the state of one body layout.
+// What the layout and drawing files share among themselves: the state of
+// one body layout and of one field being drawn, and the guarded output of
+// the drawing. The guarded constructors they place fields with are in
+// panel/construct.h, since the spreadsheet's layout uses them too.
 #pragma once
 
-#include "panel/records.h"
+#include "core/modes.h"
+#include "core/records.h"
 #include "service/winrec.h"
-#include "startup/startup.h"
-
-// Flags copied from a logical field never carry the text-ownership mark.
-u16 ly_flags(u16 flags);
-
-// True when (row, col) lies in vp and a constructor would put a field
-// there into vp (no viewport before it in the current window's list holds
-// the cell).
-bool ly_inside(VPB *vp, s16 row, s16 col);
-
-// The constructors, guarded: nothing is made (null) when the cell is not
-// in vp or the width is not positive.
-FLD *ly_field(VPB *vp, char *text, s16 row, s16 col, s16 height, s16 width,
-              s16 type, s16 *link, u16 flags, s16 fieldNo, s16 rightNo,
-              s16 leftNo, s16 upNo, s16 downNo, char *help);
-FLD *ly_text(VPB *vp, s16 row, s16 col, s16 width, s16 type, const char *text);
-FLD *ly_loc(VPB *vp, s16 row, s16 col, s16 width, s16 type, ARR *aux);
-FLD *ly_vsbar(VPB *vp, s16 row, s16 col, s16 width, s16 height, ARR *aux);
-FLD *ly_hsbar(VPB *vp, s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux);
-// MKARRAY, made only when every visible row of its first and last column
-// lies in vp; null otherwise.
-ARR *ly_array(VPB *vp, char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
-              s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
-              u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
-              s16 selection);
 
 // One body layout (SIZEXIT): what the scan found and where the rows stand.
 struct BODY {

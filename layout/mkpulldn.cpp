@@ -4,11 +4,18 @@
 // groups, accelerator names, and the Enter and Cancel items at the bottom.
 #include <cstring>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/upcalls.h"
+#include "core/windows.h"
 #include "layout/layout.h"
-#include "layout/local.h"
+#include "panel/construct.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 
 static bool isItem(const FLD *f) {
     return f != nullptr && (f->type == 57 || f->type == 58 || f->type == 61);

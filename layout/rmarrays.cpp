@@ -4,9 +4,10 @@
 #include <cassert>
 #include <cstring>
 
+#include "core/fatal.h"
+#include "core/memory.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 
 static bool sectionArray(const ARR *a, const DMF *dmf) {
     if (dmf == nullptr)

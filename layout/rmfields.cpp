@@ -4,9 +4,10 @@
 #include <cassert>
 #include <cstring>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "core/memory.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 s16 RMFIELDS(VPB *viewport) {
     TRACE(1, RN_RMFIELDS, nullptr);

@@ -1,9 +1,11 @@
 // SETANYFD: puts the cursor on a suitable field of a window: the first
 // usable field of the panel (a spreadsheet's selected cell), else an
 // action-bar choice or a function-key item, else a text line.
-#include "dialog/dialog.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/upcalls.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 static s16 place(WINDOW *w, FLD *f, s16 row, s16 col) {
     w->cursorRow = row;

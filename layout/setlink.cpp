@@ -1,8 +1,8 @@
 // SETLINK: joins the last placed field of a layout and the first one into a
 // cursor ring when the rows have run out.
-#include "dialog/dialog.h"
+#include "core/fatal.h"
+#include "core/queries.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 s16 SETLINK(WINDOW *window, s16 fieldNo, s16 firstNo, s16 rowsLeft) {
     s16 first = firstNo != 0 ? firstNo : fieldNo;

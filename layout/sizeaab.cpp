@@ -1,9 +1,10 @@
 // SIZEAAB: the action bar at the top of a panel window, wrapped over more
 // rows when its choices do not fit, with the undrawn pull-down definitions
 // after each choice, which MKPULLDN reads when a pull-down opens.
+#include "core/fatal.h"
+#include "core/modes.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "panel/construct.h"
 
 static void copyKeys(FLD *d, const FLD *f) {
     if (d == nullptr)

@@ -3,10 +3,11 @@
 // presentation, the "Selection ===> " line.
 #include <cstring>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/fatal.h"
+#include "core/modes.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "panel/construct.h"
 
 // Pairs the items of two function-key lines by position, for Up and Down.
 static void pairLines(VPB *vp, s16 upperRow, s16 lowerRow) {

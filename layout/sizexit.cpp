@@ -3,12 +3,15 @@
 // active pull-down, hands message pop-ups to SIZEPOP, re-fits windows the
 // service resized, and lays out every panel window: bottom lines, action
 // bar, spreadsheet and body viewports, then the cursor.
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/queries.h"
+#include "core/upcalls.h"
+#include "core/windows.h"
 #include "layout/layout.h"
-#include "layout/local.h"
-#include "process/process.h"
 #include "sheet/sheet.h"
-#include "startup/startup.h"
+#include "local.h"
 
 // The active pull-down is removed and opened again from its action-bar
 // choice, found by number in the window that is active once it is gone.

@@ -2,9 +2,12 @@
 // usable field; the area it leaves starts at the left field next time.
 // From the function-key area with no other area to go to, the cursor goes
 // back into the panel.
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/queries.h"
+#include "core/upcalls.h"
+#include "core/windows.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 static bool holds(const VPB *vp, const FLD *f) {
     for (const FLD *g = vp->fields; g != nullptr; g = g->next)

@@ -1,9 +1,11 @@
 // VPSWITCH: F10 moves the cursor into the action bar and back: from the
 // body to the first usable bar choice, from the bar to the field it last
 // left (or the first usable field of the next area that is not the bar).
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/queries.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 void VPSWITCH(void) {
     TRACE(1, RN_VPSWITCH, nullptr);

@@ -1,8 +1,11 @@
 // WINRDRAW: repaints the whole window stack from the bottom up: each
 // window's frame and inside, its decorations, then its fields.
-#include "dialog/dialog.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
-#include "startup/startup.h"
 
 s16 WINRDRAW(void) {
     TRACE(1, RN_WINRDRAW, nullptr);

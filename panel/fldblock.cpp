@@ -4,9 +4,12 @@
 // that the layout places in the viewports of the current window.
 #include <cstring>
 
-#include "dialog/dialog.h"
-#include "panel/panel.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/queries.h"
+#include "core/windows.h"
+#include "panel/construct.h"
 
 // The panel the logical-field routines work on; a window without one is an
 // internal fault.

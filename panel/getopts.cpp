@@ -4,8 +4,11 @@
 // not swallow the tag of the next line.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/names.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 // Offset of a choice's visible text inside its stored text: the number
 // prefix of panel choices (6), of pull-down single choices (3, or 4 in the

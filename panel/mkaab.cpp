@@ -4,8 +4,13 @@
 // pull-down an up-down ring. Also makes the bar's one-line viewport.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/windows.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 enum BARKIND { B_END, B_ACTION, B_SCHOICE, B_MCHOICE, B_BCHOICE, B_BLANK };
 

@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/windows.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 // Appends a key choice and closes the ring over first .. f.
 static FLD *keychoice(s16 type, const char *text, s16 n, FLD *first, FLD *last) {

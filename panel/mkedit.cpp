@@ -2,8 +2,11 @@
 // panel text.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 char *MKEDIT(char *pos, s16 number) {
     TRACE(1, RN_MKEDIT, nullptr);

@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "panel/parse.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
 #include "service/dos.h"
-#include "startup/startup.h"
+#include "parse.h"
 
 char *MKFILEED(char *pos, s16 number) {
     TRACE(1, RN_MKFILEED, nullptr);

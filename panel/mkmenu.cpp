@@ -4,8 +4,13 @@
 // the layout shows and scrolls.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/windows.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 enum { MAXCHOICES = 49 };
 

@@ -6,8 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/windows.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 // Shown in place of a panel the library does not hold.
 static const char MISSINGTEXT[] =

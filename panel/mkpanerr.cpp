@@ -4,11 +4,14 @@
 // parsing stopped.
 #include <cstdio>
 
-#include "layout/layout.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/upcalls.h"
+#include "core/windows.h"
 #include "panel/panel.h"
-#include "process/process.h"
 #include "service/dos.h"
-#include "startup/startup.h"
 
 const char *const PANERRID[22] = {
     "ALLOC",   "NULL",     "INVPARM",  "READERR", "CLOSEERR", "OPENERR",

@@ -3,8 +3,11 @@
 // rule. A section without any way out gets the rule pair F3 -> quit.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/windows.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 enum : u8 { A_NONE = 0, A_NUM = 1, A_KEY = 2, A_STR = 4 };
 

@@ -3,8 +3,12 @@
 // and column labels that every sheet shares.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 enum { SHEETROWS = 99, SHEETCOLS = 26, CELLSZ = 24, ROWLBL = 4, COLLBL = 11 };
 

@@ -2,8 +2,12 @@
 // panel text; 100 lines (800 with the larger text areas), the rest skipped.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 char *MKTXTARR(char *pos) {
     TRACE(1, RN_MKTXTARR, nullptr);

@@ -7,8 +7,10 @@
 #include <cassert>
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/modes.h"
+#include "core/windows.h"
+#include "panel/construct.h"
+#include "parse.h"
 
 enum { MAXGROUPS = 10 }; // entries 1 .. 9 are used
 

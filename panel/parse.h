@@ -2,7 +2,7 @@
 // panel/).
 #pragma once
 
-#include "panel/panel.h"
+#include "core/records.h"
 
 // Reports a panel error through MKPANERR and returns null. The line
 // counter is kept at the faulty line even when the error editor parses its

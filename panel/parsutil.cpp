@@ -3,8 +3,10 @@
 // field its data block, and a section's own array.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "core/memory.h"
+#include "core/names.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 char *PANFAIL(s16 code) {
     // The error editor parses a panel of its own inside MKPANERR, which

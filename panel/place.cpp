@@ -1,11 +1,10 @@
 // Guarded placement of display fields. The constructors end the program
 // when no viewport holds a field's cell, which is right for internal faults
-// but must never follow from what a panel holds: the layout asks here
+// but must never follow from what a panel holds: the layouts ask here
 // first, and a field whose cell lies outside its viewport is not made.
-#include "dialog/dialog.h"
-#include "layout/layout.h"
-#include "layout/local.h"
-#include "startup/startup.h"
+#include "core/queries.h"
+#include "core/windows.h"
+#include "panel/construct.h"
 
 u16 ly_flags(u16 flags) {
     return (u16)(flags & ~FF_OWNTEXT);

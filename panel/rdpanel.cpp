@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/library.h"
+#include "core/modes.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 
 // The text and the two NUL bytes MKPANEL adds must fit the largest block
 // that guarded memory can describe (its header holds the size plus 9 in 16

@@ -3,8 +3,8 @@
 // and the one-column array that describes such a block of lines.
 #include <cstring>
 
-#include "panel/parse.h"
-#include "startup/startup.h"
+#include "panel/panel.h"
+#include "parse.h"
 
 char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
               int skipRest, int needEnd) {

@@ -2,8 +2,9 @@
 // string, GETNUM a decimal number, GETTEXT a run of text up to a stop
 // character. Each writes at most 132 characters and a NUL into a buffer of
 // TOKBUF bytes; what does not fit stays in the text for the next read.
+#include "core/fatal.h"
+#include "core/modes.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 
 enum { TOKMAX = TOKBUF - 2 };
 

@@ -4,9 +4,13 @@
 // MFI presentation).
 #include <cstring>
 
-#include "dialog/dialog.h"
-#include "panel/panel.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/windows.h"
+#include "panel/construct.h"
 
 VPB *MKVIEWPT(s16 row, s16 col, s16 height, s16 width, u16 vpFlags,
               s16 word6, s16 word7) {

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "panel/parse.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "panel/panel.h"
 #include "service/dos.h"
-#include "startup/startup.h"
+#include "parse.h"
 
 // The logical field whose data the display cells show tells whether its
 // file was read whole and how its lines ended (SW_* marks).

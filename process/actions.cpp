@@ -5,13 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
-#include "process/actions.h"
-#include "process/local.h"
 #include "process/process.h"
 #include "service/dos.h"
-#include "startup/startup.h"
+#include "actions.h"
+#include "local.h"
 
 enum : u16 { K_ESC = 0x001B };
 

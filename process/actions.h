@@ -1,8 +1,7 @@
 // The actions of a rule, shared by the files that carry them out.
 #pragma once
 
-#include "panel/records.h"
-#include "service/winrec.h"
+#include "core/records.h"
 
 // The state of one action list.
 struct ACTLIST {

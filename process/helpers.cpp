@@ -1,9 +1,11 @@
 // Small helpers of action processing: the field under a window position,
 // an anchor's position counted from a pop-up's owner, the blanking of the
 // selection entry fields and the release of a message pop-up's text.
-#include "dialog/dialog.h"
-#include "process/local.h"
-#include "startup/startup.h"
+#include "core/event.h"
+#include "core/memory.h"
+#include "core/queries.h"
+#include "core/windows.h"
+#include "local.h"
 
 FLD *fieldAt(WINDOW *w, s16 row, s16 col) {
     if (w == nullptr)

@@ -3,7 +3,7 @@
 // action can tell whether an earlier one removed them), and small helpers.
 #pragma once
 
-#include "panel/records.h"
+#include "core/records.h"
 #include "service/winrec.h"
 
 // The window and the top panel PROCESS acts for. RMWINDOW and the panel

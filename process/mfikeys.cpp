@@ -5,11 +5,18 @@
 // input-inhibited signal.
 #include <cstring>
 
-#include "dialog/dmkeys.h"
-#include "dialog/fldtext.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/fldtext.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/windows.h"
+#include "dialog/dialog.h"
+#include "dialog/keys.h"
 #include "layout/layout.h"
 #include "process/process.h"
-#include "startup/startup.h"
 
 // Reading positions run over 27 rows of 80 columns.
 const s16 LIMIT = 27 * 80;

@@ -6,11 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dialog/dialog.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "process/process.h"
-#include "startup/startup.h"
 
 // Width from the name's 7th and 8th characters (PANEL245 is 45 wide).
 static s16 helpWidth(const char *name) {

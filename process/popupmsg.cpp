@@ -8,10 +8,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dialog/dialog.h"
-#include "process/local.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/library.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
+#include "panel/construct.h"
 #include "process/process.h"
-#include "startup/startup.h"
+#include "local.h"
 
 enum { MAXLINES = MSGLINES, MINWIDTH = 18, MAXWIDTH = MSGWIDTH };
 

@@ -5,11 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/fldtext.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/upcalls.h"
+#include "core/windows.h"
 #include "dialog/dialog.h"
-#include "dialog/fldtext.h"
-#include "process/local.h"
 #include "process/process.h"
-#include "startup/startup.h"
+#include "local.h"
 
 enum : u16 { K_ENTER = 0x000D, K_ESC = 0x001B, K_F1 = 0x3B00, K_F12 = 0x8600 };
 

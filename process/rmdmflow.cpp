@@ -2,11 +2,13 @@
 // panel below it with its viewports and the cursor on the field that held
 // it when the removed panel was pushed; with no panel left the window can
 // go too.
-#include "dialog/dialog.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/queries.h"
+#include "core/windows.h"
 #include "layout/layout.h"
-#include "process/local.h"
 #include "process/process.h"
-#include "startup/startup.h"
+#include "local.h"
 
 static const RMCODES codes = {
     /*name*/ 1, /*text*/ 2, /*array*/ 9, /*help*/ 3, /*field*/ 4,

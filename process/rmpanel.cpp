@@ -5,12 +5,12 @@
 #include <cassert>
 #include <cstring>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/memory.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
-#include "process/local.h"
 #include "process/process.h"
-#include "startup/startup.h"
+#include "local.h"
 
 WINDOW *procWindow;
 DMF *procPanel;

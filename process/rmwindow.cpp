@@ -4,10 +4,13 @@
 // becomes the active one.
 #include <cassert>
 
-#include "dialog/dialog.h"
-#include "process/local.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "process/process.h"
-#include "startup/startup.h"
+#include "local.h"
 
 static const RMCODES codes = {
     /*name*/ 9, /*text*/ 1, /*array*/ 8, /*help*/ 2, /*field*/ 3,

@@ -1,8 +1,10 @@
 // SIZEPOP: the placement of message pop-ups and pop-up panel windows: on
 // the row below their anchor field, or where they were put, and always
 // moved back onto the 80 x 24 screen.
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/windows.h"
 #include "process/process.h"
-#include "startup/startup.h"
 
 void SIZEPOP(void) {
     WINDOW *x = currentWindow;

@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
-#include "process/actions.h"
-#include "process/local.h"
 #include "process/process.h"
-#include "startup/startup.h"
+#include "actions.h"
+#include "local.h"
 
 void noWindow(const char *panel) {
     char text[80];

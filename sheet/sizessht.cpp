@@ -1,10 +1,11 @@
 // SIZESSHT: lays out the spreadsheet viewport: the "Cell Contents .." line
 // with the current cell's text, the column letters, the row numbers, the
 // grid of cells and its scroll bars ("More:" indicators with mode flag 8).
-#include "layout/local.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "panel/construct.h"
 #include "panel/panel.h"
 #include "sheet/sheet.h"
-#include "startup/startup.h"
 
 static const char CONTENTS[] = "Cell Contents ..";
 static const char ROWHEAD[] = "Row";

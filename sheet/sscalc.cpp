@@ -2,9 +2,8 @@
 // formula and stores it in the cell; a label's value is 0.
 #include <cstring>
 
-#include "layout/local.h"
+#include "core/fatal.h"
 #include "sheet/sheet.h"
-#include "startup/startup.h"
 
 void SSCALC(FLD *field) {
     TRACE(1, RN_SSCALC, nullptr);

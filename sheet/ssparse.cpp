@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "sheet/sheet.h"
-#include "startup/startup.h"
 
 // The character at the read position; the end of the buffer reads as the
 // end of the text.

@@ -1,6 +1,9 @@
 // The entry routine: start-up, the main window, and the main loop that
 // hands the top window to PROCESS until no window is left.
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "process/process.h"
 #include "service/dos.h"
 #include "startup/startup.h"

@@ -2,6 +2,11 @@
 // and re-selects the main window on later calls (after a command ran).
 // MKMAINWIN gives the window its form; the library tool's check lays panels
 // out in the same one.
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "service/dos.h"

@@ -1,6 +1,10 @@
 // The start-up routine: binds the window service, takes over its mode
 // flags, loads the panel library directory and holds the opening screen
 // until the user accepts (Enter) or cancels it (Esc, F12).
+#include "core/event.h"
+#include "core/library.h"
+#include "core/modes.h"
+#include "core/svc.h"
 #include "service/dos.h"
 #include "startup/startup.h"
 

@@ -8,6 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/event.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/names.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "panel/panel.h"
 #include "process/process.h"
 #include "service/testing.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/startup.h"
+#include "core/library.h"
 
 namespace pan {
 

@@ -19,10 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "core/library.h"
+#include "core/memory.h"
+#include "core/modes.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
-#include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -6,13 +6,18 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/library.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "process/process.h"
 #include "service/testing.h"
 #include "sheet/sheet.h"
-#include "startup/startup.h"
 
 static std::string folder;
 static pid_t folderOwner;

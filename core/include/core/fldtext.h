@@ -3,7 +3,7 @@
 // these, so that no key can read or write outside a field's text.
 #pragma once
 
-#include "panel/records.h"
+#include "core/records.h"
 
 // The first character of the field's text (row 0, scroll offset 0) and, in
 // *room, the number of characters it holds, visible and hidden. Null (room

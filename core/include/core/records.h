@@ -1,4 +1,4 @@
-// The control blocks of the panel machinery and their constructors.
+// The control blocks of the panel machinery.
 //
 // FLD  a field: logical fields hang on their panel's DMF, display fields on
 //      the viewport that shows them.
@@ -26,6 +26,9 @@ enum : u16 {
     FF_DEFAULT = 0x0800,   // default choice (/D)
     FF_GROUPHEAD = 0x1000, // first choice of a selection group (MFI)
     FF_BAR = 0x2000,       // choice of an action bar section
+    // A display field that owns its text block (a pull-down item whose text
+    // MKPULLDN rebuilt with its accelerator): RMFIELDS releases the text too.
+    FF_OWNTEXT = 0x8000,
 };
 
 // System field numbers
@@ -129,6 +132,16 @@ inline void arrSetTop(ARR *a) {
     a->topOffset = (u16)(cell * a->stride + 1);
 }
 
+// Cell geometry of the spreadsheet cell block.
+enum {
+    SS_ROWS = 99,
+    SS_COLS = 26,
+    SS_CELL = 24,             // bytes per cell
+    SS_TEXT = 18,             // text bytes at cell byte 1
+    SS_VALUE = 19,            // 32-bit value at cell byte 19
+    SS_BLOCK = SS_ROWS * SS_COLS * SS_CELL,
+};
+
 // DMP flags
 enum : u8 { RF_COND = 0x80, RF_NOT = 0x40, RF_PANEL = 0x40, RF_AND = 0x20 };
 // condition codes
@@ -148,29 +161,3 @@ struct DMP {
     char *text;    // owned string argument, or null
     char eye[4];   // "DMP"
 };
-
-// ---- constructors (panel/fldblock.cpp, panel/viewport.cpp) ----------------
-// New DMF pushed on the active window (remembers the cursor's field first).
-DMF *MKDMFLOW(const char *name);
-// New logical field appended to the current window's top DMF.
-FLD *MKDMFLD(s16 type, const char *text);
-// First logical field of the current window's top DMF with that number.
-FLD *FINDDMFD(s16 number);
-// New display field in the viewport of the current window that holds
-// (row, col); text, link and help are stored as given.
-FLD *MKFIELD(char *text, s16 row, s16 col, s16 height, s16 width, s16 type,
-             s16 *link, u16 flags, s16 fieldNo, s16 rightNo, s16 leftNo,
-             s16 upNo, s16 downNo, char *help);
-FLD *MKTEXTFD(s16 row, s16 col, s16 width, s16 type, char *text);
-FLD *MKLOCFLD(s16 row, s16 col, s16 width, s16 type, ARR *aux);
-FLD *MKVSBAR(s16 row, s16 col, s16 width, s16 height, ARR *aux);
-FLD *MKHSBAR(s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux);
-// New viewport appended to the active window's list.
-VPB *MKVIEWPT(s16 row, s16 col, s16 height, s16 width, u16 vpFlags,
-              s16 word6, s16 word7);
-// New array pushed on the viewport that holds (row, col), with one display
-// field per visible cell.
-ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
-             s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
-             u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
-             s16 selection, s16 leftWrap, s16 rightWrap);

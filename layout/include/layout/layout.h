@@ -1,19 +1,14 @@
 // Window layout and drawing: SIZEXIT and the routines it calls, field
 // drawing, the action bar and pull-downs, scrolling and viewports, and the
-// character search.
+// character search. SIZEXIT and WINRDRAW are called from the panel parser
+// too, so core/upcalls.h declares them.
 #pragma once
 
-#include "panel/records.h"
-#include "service/winrec.h"
-
-// A display field that owns its text block (a pull-down item whose text
-// MKPULLDN rebuilt with its accelerator): RMFIELDS releases the text too.
-enum : u16 { FF_OWNTEXT = 0x8000 };
+#include "core/upcalls.h"
 
 // ---- layout (layout/sizexit.cpp) --------------------------------------------
-// The layout callback of panel windows: lays out the window stack from the
-// root of the active window's owner chain upward.
-void SIZEXIT(void);
+// SIZEXIT is the layout callback of panel windows: it lays out the window
+// stack from the root of the active window's owner chain upward.
 s16 SETLINK(WINDOW *window, s16 fieldNo, s16 firstNo, s16 rowsLeft);
 
 // ---- drawing (layout/drwfield.cpp, layout/drawflds.cpp, layout/winrdraw.cpp)
@@ -22,7 +17,6 @@ extern u16 repaintingNow;  // set while WINRDRAW repaints
 s16 DRWFIELD(WINDOW *window, FLD *field);
 void DRAWFLDS(void);
 s16 DRAWT1FS(s16 fieldNo);
-s16 WINRDRAW(void);
 
 // ---- action bar and pull-downs (layout/sizeaab.cpp, layout/sizecab.cpp,
 //      layout/mkpulldn.cpp) ----------------------------------------------------

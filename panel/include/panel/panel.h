@@ -7,7 +7,7 @@
 // after their end tag, or null after they have reported an error.
 #pragma once
 
-#include "panel/records.h"
+#include "core/records.h"
 
 // Size of every tokenizer buffer: 132 characters and a NUL, plus one.
 enum { TOKBUF = 134 };

@@ -2,18 +2,8 @@
 // evaluator.
 #pragma once
 
-#include "panel/records.h"
+#include "core/records.h"
 #include "service/winrec.h"
-
-// Cell geometry of the spreadsheet cell block.
-enum {
-    SS_ROWS = 99,
-    SS_COLS = 26,
-    SS_CELL = 24,             // bytes per cell
-    SS_TEXT = 18,             // text bytes at cell byte 1
-    SS_VALUE = 19,            // 32-bit value at cell byte 19
-    SS_BLOCK = SS_ROWS * SS_COLS * SS_CELL,
-};
 
 // Lays out the spreadsheet viewport: rows used, or 0 without spreadsheet.
 s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows);

@@ -2,9 +2,10 @@
 // it gives it by presentation and insert state; HIDECURS hides it.
 #include <gtest/gtest.h>
 
+#include "core/cursor.h"
+#include "core/modes.h"
 #include "service/svcint.h"
 #include "service/testing.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/library.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "startup/startup.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/modes.h"
 #include "tests/support/fatal.h"
 #include "tests/support/world.h"
 

@@ -3,7 +3,6 @@
 // and the keys without a current field.
 #include <random>
 
-#include "dialog/fldtext.h"
 #include "tests/unit/dialog/fixture.h"
 
 namespace {

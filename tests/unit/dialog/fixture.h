@@ -11,12 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fatal.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/fldtext.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "dialog/dialog.h"
 #include "layout/layout.h"
+#include "panel/construct.h"
 #include "panel/panel.h"
 #include "process/process.h"
-#include "startup/startup.h"
+#include "tests/support/fatal.h"
 #include "tests/support/world.h"
 
 // List elements of `stride` bytes: a kind byte, then the text.

@@ -1,6 +1,5 @@
 // Text positions of every field class: where the character under the
 // cursor lives, and that positions outside a field's text are refused.
-#include "dialog/fldtext.h"
 #include "tests/unit/dialog/fixture.h"
 
 using TextPos = DialogWorld;

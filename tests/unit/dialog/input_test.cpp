@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/event.h"
+#include "core/modes.h"
+#include "core/svc.h"
 #include "dialog/dialog.h"
 #include "service/testing.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
+#include "panel/construct.h"
 #include "panel/panel.h"
 #include "process/process.h"
 #include "service/testing.h"
-#include "startup/startup.h"
+#include "sheet/sheet.h"
 #include "tests/support/world.h"
 
 // A process section that ends the panel: the panel gets no default

@@ -6,9 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "dialog/dialog.h"
-#include "panel/panel.h"
-#include "startup/startup.h"
+#include "core/modes.h"
+#include "panel/construct.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/memory.h"
+#include "core/modes.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // section, under guarded memory.
 #include <string>
 
-#include "layout/layout.h"
 #include "tests/unit/panel/panelfix.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/dialog.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "layout/layout.h"
+#include "panel/construct.h"
 #include "panel/panel.h"
 #include "panel/parse.h"
-#include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
-
 
 // A process rule as a panel's rules should hold it; no text: none held.
 struct RULE {

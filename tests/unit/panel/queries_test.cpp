@@ -5,9 +5,8 @@
 
 #include <cstring>
 
-#include "dialog/dialog.h"
-#include "panel/panel.h"
-#include "startup/startup.h"
+#include "core/queries.h"
+#include "panel/construct.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/library.h"
+#include "core/modes.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {
-
 
 // The text RDPANEL gives for member, after checking that counting and
 // copying agree and that the library position is left where it was.

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/modes.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 
 namespace {
 

@@ -7,12 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialog/dialog.h"
-#include "layout/layout.h"
-#include "panel/panel.h"
-#include "process/process.h"
 #include "service/testing.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 #include "tests/unit/process/procfix.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "dialog/dialog.h"
+#include "core/queries.h"
 #include "process/process.h"
 
 namespace {

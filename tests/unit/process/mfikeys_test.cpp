@@ -7,11 +7,15 @@
 
 #include <string>
 
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/windows.h"
 #include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -6,10 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "dialog/dialog.h"
-#include "panel/panel.h"
-#include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 #include "tests/unit/process/procfix.h"
 

@@ -6,11 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "dialog/dialog.h"
-#include "layout/layout.h"
-#include "panel/panel.h"
-#include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 #include "tests/unit/process/procfix.h"
 

@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "dialog/dialog.h"
-#include "panel/panel.h"
-#include "process/process.h"
 #include "service/testing.h"
 #include "tests/support/world.h"
 #include "tests/unit/process/procfix.h"

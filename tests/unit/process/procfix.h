@@ -9,9 +9,17 @@
 #include <string>
 #include <unistd.h>
 
-#include "panel/records.h"
-#include "startup/startup.h"
-
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/memory.h"
+#include "core/modes.h"
+#include "core/queries.h"
+#include "core/svc.h"
+#include "core/windows.h"
+#include "layout/layout.h"
+#include "panel/construct.h"
+#include "panel/panel.h"
+#include "process/process.h"
 #include "tests/support/fatal.h"
 
 // An owned copy, as the parser makes texts and help names.

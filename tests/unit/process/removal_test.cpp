@@ -5,10 +5,6 @@
 
 #include <cstring>
 
-#include "dialog/dialog.h"
-#include "layout/layout.h"
-#include "panel/panel.h"
-#include "process/process.h"
 #include "tests/support/world.h"
 #include "tests/unit/process/procfix.h"
 

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "dialog/dialog.h"
+#include "core/dmstate.h"
+#include "core/event.h"
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
+#include "panel/construct.h"
 #include "panel/panel.h"
 #include "process/local.h"
-#include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

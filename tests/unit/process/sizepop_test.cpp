@@ -2,8 +2,10 @@
 // left of it near the right edge, and always back onto the screen.
 #include <gtest/gtest.h>
 
+#include "core/modes.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "process/process.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // 18-character formulas, and SSCALC on the cell a grid field shows.
 #include <cstring>
 
-#include "sheet/sheet.h"
 #include "tests/unit/layout/layfix.h"
 
 namespace {

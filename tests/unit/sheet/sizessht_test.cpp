@@ -2,7 +2,6 @@
 // goes, the visible columns, the grid's rows and scroll bars with and
 // without mode flag 8, small offers, and what the layout shows.
 #include "dialog/dmcycle.h"
-#include "sheet/sheet.h"
 #include "tests/unit/layout/layfix.h"
 
 namespace {

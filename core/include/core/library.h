@@ -1,0 +1,20 @@
+// The panel library directory: the file stays open and the readers seek
+// into it for each member.
+#pragma once
+
+#include <cstdio>
+
+#include "service/types.h"
+
+enum { LIBENTRIES = 283 };
+extern FILE *libFile;              // null when opening failed
+extern s16 libCount;               // the count word as read
+extern u32 libOffset[LIBENTRIES];  // file offset of each member
+extern u16 libLength[LIBENTRIES];  // low 16 bits of each member's size
+extern char *libName[LIBENTRIES];  // "NAME.EXT", SYSALLOC blocks
+// Opens RERIZUD.PAN and loads its directory: 0, or 12 on failure.
+s16 LIBLOAD(void);
+// The same for a library file of another name (the library tool).
+s16 LIBOPEN(const char *path);
+// Index of the first member named exactly name, or -1.
+int LIBFIND(const char *name);

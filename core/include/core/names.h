@@ -1,0 +1,39 @@
+// The routine and error numbers by which the fatal report and the trace
+// name what went wrong, and the tables of their names.
+#pragma once
+
+#include "service/types.h"
+
+extern const char *const ROUTNAME[92];
+extern const char *const ERRTEXT[20];
+
+// Routine numbers, by which reports and traces name routines.
+enum : u16 {
+    RN_QVIEWPRT = 0, RN_SYSALLOC = 1, RN_MKPANEL = 3, RN_MKAAB = 4,
+    RN_MKPROC = 5, RN_MKMENU = 6, RN_MKFIELD = 7, RN_POPUPMSG = 9,
+    RN_MKDMFLD = 10, RN_RMDMFLOW = 11, RN_RMFIELDS = 12, RN_MKVSBAR = 13,
+    RN_MKVIEWPT = 14, RN_MKARRAY = 15, RN_RMWINDOW = 16, RN_DMOPEN = 17,
+    RN_SIZEXIT = 18, RN_FLDSEL = 19, RN_DMKEYS = 20, RN_CHARSRCH = 22,
+    RN_DIALMGR = 24, RN_GETNXTF = 25, RN_MKCOMMON = 26, RN_MKTXTARR = 27,
+    RN_FINDDMFD = 28, RN_PROCESS = 29, RN_SYSFREE = 30, RN_MKLOCFLD = 31,
+    RN_SCROLL = 32, RN_VPSWITCH = 33, RN_DOSCROLL = 34, RN_DRWFIELD = 35,
+    RN_MKTEXTFD = 36, RN_MKDMFLOW = 37, RN_MKHELP = 39, RN_MKPULLDN = 40,
+    RN_FINDFLD = 41, RN_FLDDESEL = 42, RN_GOTOFLD = 43, RN_DMMOUSE = 45,
+    RN_DRAWT1FS = 46, RN_DRAWFLDS = 47, RN_TASKSIZX = 48, RN_GETINPUT = 49,
+    RN_WINRDRAW = 50, RN_TASKMGR = 57, RN_SIZECAB = 61, RN_SIZEAAB = 62,
+    RN_GETOPTS = 63, RN_MKEDIT = 64, RN_DIAGCHK = 67, RN_MFIKEYS = 68,
+    RN_RESPTIME = 69, RN_GETTOKEN = 71, RN_MKFILEED = 73, RN_MKSPDSHT = 74,
+    RN_SIZESSHT = 75, RN_PROGMGR = 76, RN_MKPANERR = 77, RN_GETNUM = 78,
+    RN_WRFILE = 78, RN_MKHSBAR = 79, RN_SETANYFD = 80, RN_SSCALC = 81,
+    RN_SSPARSE = 82, RN_COLORPRO = 83, RN_QFLDSEL = 87, RN_QFLDTYPE = 88,
+    RN_QFIELD = 89, RN_ABSCOORD = 90, RN_MKCMD = 91,
+};
+
+// Error numbers of the report.
+enum : u16 {
+    ER_NOMEM = 0, ER_NULL = 1, ER_PARMS = 2, ER_OPEN = 3, ER_READ = 4,
+    ER_CLOSE = 5, ER_BADTAG = 6, ER_NOPROMPT = 7, ER_NOLBRACK = 8,
+    ER_NOFLD = 9, ER_NODATA = 10, ER_NORBRACK = 11, ER_FLDNUM = 12,
+    ER_NOPANEL = 13, ER_ACTION = 14, ER_LONGMSG = 15, ER_CORRUPT = 16,
+    ER_FREE = 17, ER_KEYNAME = 18, ER_AND = 19,
+};

@@ -1,0 +1,34 @@
+// What the keys of the MFI presentation (process/mfikeys.cpp) share with
+// the dialog's own key handling: the edit primitives of an input field,
+// paging an array, and the keypad twin of a cursor-block key.
+#pragma once
+
+#include "core/records.h"
+#include "service/winrec.h"
+
+// ---- editing (dialog/dmedit.cpp) --------------------------------------------
+// Readies an edit at the cursor: packed and right-aligned fields move it
+// onto their text, NULs left of it become blanks. The character under the
+// cursor then, or null when the cursor is not on the field's text.
+char *DMEDITAT(FLD *field, s16 firstCol, s16 lastCol);
+// The characters after the cursor that an edit moves: up to the field's
+// last column (lastCol) and its hidden part, never past its text; -1 when
+// the cursor is not on the text.
+s16 DMROOM(FLD *field, s16 lastCol);
+// A character typed on the last character of a right-aligned field: true
+// when it joined the text at its right end (p is the character under the
+// cursor); the caller draws.
+bool DMRIGHTIN(FLD *field, char *p, char c);
+
+// ---- paging (dialog/dmscroll.cpp, dialog/dmpage.cpp) ------------------------
+// Scrolls the field's array up to `times` steps and draws it once;
+// returns the steps it moved.
+s16 DMSCROLL(char direction, FLD *field, s32 times);
+// The field of the window's first viewport that shows that viewport's
+// newest array: what paging scrolls when the cursor is on no array.
+FLD *DMARRFLD(WINDOW *w);
+
+// A key of the separate cursor block acts as its keypad twin.
+inline u16 DMPLAIN(u16 key) {
+    return ((key & 0xFF) == 0xE0 && key > 0xFF) ? (u16)(key & 0xFF00) : key;
+}

@@ -1,0 +1,60 @@
+// The constructors of the control blocks (panel/fldblock.cpp,
+// panel/viewport.cpp), and their guarded forms (panel/place.cpp), which the
+// layouts of the window and of the spreadsheet use.
+#pragma once
+
+#include "core/records.h"
+
+// New DMF pushed on the active window (remembers the cursor's field first).
+DMF *MKDMFLOW(const char *name);
+// New logical field appended to the current window's top DMF.
+FLD *MKDMFLD(s16 type, const char *text);
+// First logical field of the current window's top DMF with that number.
+FLD *FINDDMFD(s16 number);
+// New display field in the viewport of the current window that holds
+// (row, col); text, link and help are stored as given.
+FLD *MKFIELD(char *text, s16 row, s16 col, s16 height, s16 width, s16 type,
+             s16 *link, u16 flags, s16 fieldNo, s16 rightNo, s16 leftNo,
+             s16 upNo, s16 downNo, char *help);
+FLD *MKTEXTFD(s16 row, s16 col, s16 width, s16 type, char *text);
+FLD *MKLOCFLD(s16 row, s16 col, s16 width, s16 type, ARR *aux);
+FLD *MKVSBAR(s16 row, s16 col, s16 width, s16 height, ARR *aux);
+FLD *MKHSBAR(s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux);
+// New viewport appended to the active window's list.
+VPB *MKVIEWPT(s16 row, s16 col, s16 height, s16 width, u16 vpFlags,
+              s16 word6, s16 word7);
+// New array pushed on the viewport that holds (row, col), with one display
+// field per visible cell.
+ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
+             s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
+             u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
+             s16 selection, s16 leftWrap, s16 rightWrap);
+
+// ---- guarded constructors (panel/place.cpp) ---------------------------------
+// The plain constructors end the program when no viewport holds a field's
+// cell, which is right for internal faults but must never follow from what
+// a panel holds: a layout makes its fields through these.
+
+// Flags copied from a logical field never carry the text-ownership mark.
+u16 ly_flags(u16 flags);
+
+// True when (row, col) lies in vp and a constructor would put a field
+// there into vp (no viewport before it in the current window's list holds
+// the cell).
+bool ly_inside(VPB *vp, s16 row, s16 col);
+
+// The constructors, guarded: nothing is made (null) when the cell is not
+// in vp or the width is not positive.
+FLD *ly_field(VPB *vp, char *text, s16 row, s16 col, s16 height, s16 width,
+              s16 type, s16 *link, u16 flags, s16 fieldNo, s16 rightNo,
+              s16 leftNo, s16 upNo, s16 downNo, char *help);
+FLD *ly_text(VPB *vp, s16 row, s16 col, s16 width, s16 type, const char *text);
+FLD *ly_loc(VPB *vp, s16 row, s16 col, s16 width, s16 type, ARR *aux);
+FLD *ly_vsbar(VPB *vp, s16 row, s16 col, s16 width, s16 height, ARR *aux);
+FLD *ly_hsbar(VPB *vp, s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux);
+// MKARRAY, made only when every visible row of its first and last column
+// lies in vp; null otherwise.
+ARR *ly_array(VPB *vp, char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
+              s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
+              u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
+              s16 selection);

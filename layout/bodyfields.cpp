@@ -3,7 +3,7 @@
 // joined into the cursor ring when the rows run out.
 #include "layout/layout.h"
 #include "panel/construct.h"
-#include "local.h"
+#include "lylocal.h"
 
 // The field joins the ring of the layout (numbered fields only: SETLINK
 // must find what it links).

@@ -4,7 +4,7 @@
 // presentation place it differently.
 #include "core/dmstate.h"
 #include "panel/construct.h"
-#include "local.h"
+#include "lylocal.h"
 
 // Rows the body viewport still has from the next row on.
 static s16 roomBelow(const BODY *b) {

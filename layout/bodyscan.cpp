@@ -2,7 +2,7 @@
 // body viewport (title, instructions, headings, indicators, identifier,
 // prompts, the list and the placeable fields).
 #include "core/queries.h"
-#include "local.h"
+#include "lylocal.h"
 
 FLD *ly_list(DMF *dmf) {
     for (FLD *f = dmf->fields; f != nullptr; f = f->next)

@@ -1,6 +1,6 @@
 // The title line and the instructions of a body layout.
 #include "panel/construct.h"
-#include "local.h"
+#include "lylocal.h"
 
 // Rows the fields and the list still need below the texts.
 static s16 available(const BODY *b) {

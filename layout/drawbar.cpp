@@ -6,7 +6,7 @@
 #include "core/event.h"
 #include "core/svc.h"
 #include "glyphs.h"
-#include "local.h"
+#include "lylocal.h"
 
 static void indicator(DRAW *d) {
     const ARR *ar = d->ar;

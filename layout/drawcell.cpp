@@ -2,7 +2,7 @@
 // marks before a field at column 1 and fields that run past the usable
 // width never overwrite the frame.
 #include "core/svc.h"
-#include "local.h"
+#include "lylocal.h"
 
 static bool clip(WINDOW *w, s16 row, s16 *col, s16 *count, s16 *skip) {
     *skip = 0;

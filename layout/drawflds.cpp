@@ -7,7 +7,7 @@
 #include "core/svc.h"
 #include "core/windows.h"
 #include "layout/layout.h"
-#include "local.h"
+#include "lylocal.h"
 
 static void blankKeyRow(WINDOW *w, VPB *vp, s16 row) {
     for (s16 c = (s16)(vp->defCol + 1); c <= vp->defCol + vp->defWidth - 1; c++)

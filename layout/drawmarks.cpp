@@ -8,7 +8,7 @@
 #include "core/queries.h"
 #include "layout/layout.h"
 #include "glyphs.h"
-#include "local.h"
+#include "lylocal.h"
 
 // An unnumbered field is never the current one: curField 0 means none.
 static bool current(const WINDOW *w, const FLD *f) {

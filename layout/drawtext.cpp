@@ -9,7 +9,7 @@
 #include "core/svc.h"
 #include "sheet/sheet.h"
 #include "glyphs.h"
-#include "local.h"
+#include "lylocal.h"
 
 enum { LINEMAX = 255 };
 

@@ -10,7 +10,7 @@
 #include "core/svc.h"
 #include "layout/layout.h"
 #include "glyphs.h"
-#include "local.h"
+#include "lylocal.h"
 
 // Dots of the prompt leaders: the last dot of a leader always falls on a
 // column of the same parity, so the dots of all prompts line up.

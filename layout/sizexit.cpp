@@ -11,7 +11,7 @@
 #include "core/windows.h"
 #include "layout/layout.h"
 #include "sheet/sheet.h"
-#include "local.h"
+#include "lylocal.h"
 
 // The active pull-down is removed and opened again from its action-bar
 // choice, found by number in the window that is active once it is gone.

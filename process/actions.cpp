@@ -16,7 +16,7 @@
 #include "process/process.h"
 #include "service/dos.h"
 #include "actions.h"
-#include "local.h"
+#include "prlocal.h"
 
 enum : u16 { K_ESC = 0x001B };
 

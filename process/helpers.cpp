@@ -5,7 +5,7 @@
 #include "core/memory.h"
 #include "core/queries.h"
 #include "core/windows.h"
-#include "local.h"
+#include "prlocal.h"
 
 FLD *fieldAt(WINDOW *w, s16 row, s16 col) {
     if (w == nullptr)

@@ -18,7 +18,7 @@
 #include "core/windows.h"
 #include "panel/construct.h"
 #include "process/process.h"
-#include "local.h"
+#include "prlocal.h"
 
 enum { MAXLINES = MSGLINES, MINWIDTH = 18, MAXWIDTH = MSGWIDTH };
 

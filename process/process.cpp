@@ -16,7 +16,7 @@
 #include "core/windows.h"
 #include "dialog/dialog.h"
 #include "process/process.h"
-#include "local.h"
+#include "prlocal.h"
 
 enum : u16 { K_ENTER = 0x000D, K_ESC = 0x001B, K_F1 = 0x3B00, K_F12 = 0x8600 };
 

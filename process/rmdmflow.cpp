@@ -8,7 +8,7 @@
 #include "core/windows.h"
 #include "layout/layout.h"
 #include "process/process.h"
-#include "local.h"
+#include "prlocal.h"
 
 static const RMCODES codes = {
     /*name*/ 1, /*text*/ 2, /*array*/ 9, /*help*/ 3, /*field*/ 4,

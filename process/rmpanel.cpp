@@ -10,7 +10,7 @@
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "process/process.h"
-#include "local.h"
+#include "prlocal.h"
 
 WINDOW *procWindow;
 DMF *procPanel;

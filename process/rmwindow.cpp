@@ -10,7 +10,7 @@
 #include "core/svc.h"
 #include "core/windows.h"
 #include "process/process.h"
-#include "local.h"
+#include "prlocal.h"
 
 static const RMCODES codes = {
     /*name*/ 9, /*text*/ 1, /*array*/ 8, /*help*/ 2, /*field*/ 3,

@@ -14,7 +14,7 @@
 #include "panel/panel.h"
 #include "process/process.h"
 #include "actions.h"
-#include "local.h"
+#include "prlocal.h"
 
 void noWindow(const char *panel) {
     char text[80];

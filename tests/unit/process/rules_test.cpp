@@ -13,7 +13,7 @@
 #include "core/windows.h"
 #include "panel/construct.h"
 #include "panel/panel.h"
-#include "process/local.h"
+#include "process/prlocal.h"
 #include "tests/support/world.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // file, in name order, padded with empty entries to the required count.
 // Sources in UTF-8 are stored as the code page 437 bytes panels are made
 // of; any other source is taken as those bytes already.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -93,7 +94,17 @@ int build(const std::string &dir, const std::string &out) {
     }
     std::map<std::string, Input> members;   // keyed by the stored name
     bool bad = false;
-    for (const auto &ent : fs::directory_iterator(dir, ec)) {
+    // In name order, so that what is reported comes in an order of its own.
+    std::vector<fs::directory_entry> entries;
+    for (const auto &ent : fs::directory_iterator(dir, ec))
+        entries.push_back(ent);
+    if (ec) {
+        std::fprintf(stderr, "rerizud-pan: cannot read the folder %s: %s\n",
+                     dir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const auto &ent : entries) {
         std::string file = ent.path().filename().string();
         if (file.empty() || file[0] == '.')
             continue;                        // hidden files are no members
@@ -142,11 +153,6 @@ int build(const std::string &dir, const std::string &out) {
         if (stat(in.path.c_str(), &st) == 0)
             in.mtime = st.st_mtime;
         members[key] = std::move(in);
-    }
-    if (ec) {
-        std::fprintf(stderr, "rerizud-pan: cannot read the folder %s: %s\n",
-                     dir.c_str(), ec.message().c_str());
-        return 1;
     }
     if ((int)members.size() > kEntries) {
         std::fprintf(stderr,

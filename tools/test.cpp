@@ -81,7 +81,7 @@ std::string trimmed(const std::string &s) {
 bool is_test(const fs::path &dir) {
     std::error_code ec;
     for (const char *f : {"script", "expect", "noscript"})
-        if (fs::exists(dir / f, ec))
+        if (fs::is_regular_file(dir / f, ec))
             return true;
     return false;
 }
@@ -313,7 +313,7 @@ bool Test::run() {
                                           std::to_string(done.status) + ")");
                 for (const char *f : {".out", ".err"})
                     for (const std::string &line :
-                         file_lines(tmp.path / ("check" + std::string(f)), "  check: ", 20))
+                         file_lines(tmp.path / ("check" + std::string(f)), "    check: ", 20))
                         faults_.push_back(line);
             }
         }

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sys/stat.h>
 
@@ -129,10 +127,10 @@ int build(const std::string &dir, const std::string &out) {
             continue;
         }
         in.path = ent.path().string();
-        std::ifstream f(ent.path(), std::ios::binary);
-        in.data.assign(std::istreambuf_iterator<char>(f), {});
-        if (!f.good() && !f.eof()) {
-            std::fprintf(stderr, "rerizud-pan: cannot read %s\n", in.path.c_str());
+        std::string err;
+        if (!read_plain_file(in.path, in.data, err)) {
+            std::fprintf(stderr, "rerizud-pan: cannot read %s: %s\n",
+                         in.path.c_str(), err.c_str());
             bad = true;
             continue;
         }

@@ -64,6 +64,62 @@ bool write_in_folder(int dirfd, const std::string &name,
     return ok;
 }
 
+int open_plain_file(const std::string &path, std::string &err) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        err = std::strerror(errno);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        err = "not a plain file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool read_at(int fd, uint64_t offset, size_t count, std::string &out) {
+    out.assign(count, '\0');
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = pread(fd, out.data() + done, count - done,
+                          (off_t)(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            out.resize(done);
+            return false;
+        }
+        done += (size_t)n;
+    }
+    return true;
+}
+
+bool read_plain_file(const std::string &path, std::string &text,
+                     std::string &err) {
+    int fd = open_plain_file(path, err);
+    if (fd < 0)
+        return false;
+    text.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            err = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        text.append(buf, (size_t)n);
+    }
+    ::close(fd);
+    return true;
+}
+
 bool write_file(const std::string &path, const std::string &data,
                 std::string &err) {
     size_t slash = path.rfind('/');

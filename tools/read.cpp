@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,34 +50,37 @@ static std::string padded(const unsigned char *p, size_t n) {
 
 bool read_directory(const std::string &path, std::vector<Member> &members,
                     std::string &err) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        err = path + ": " + std::strerror(errno);
+    int fd = open_plain_file(path, err);
+    if (fd < 0) {
+        err = path + ": " + err;
         return false;
     }
-    unsigned char word[2];
-    if (!f.read((char *)word, 2)) {
+    struct stat st;
+    uint64_t fileSize = fstat(fd, &st) == 0 ? (uint64_t)st.st_size : 0;
+    // The directory at once: its entries are what every member is read by.
+    std::string dir;
+    bool whole = read_at(fd, 0, kDataStart, dir);
+    close(fd);
+    if (dir.size() < 2) {
         err = path + ": too short for a panel library";
         return false;
     }
-    unsigned count = word[0] | word[1] << 8;
+    const unsigned char *p = (const unsigned char *)dir.data();
+    unsigned count = p[0] | p[1] << 8;
     if (count != kEntries) {
         err = path + ": entry count " + std::to_string(count) + ", not " +
               std::to_string(kEntries);
         return false;
     }
-    f.seekg(0, std::ios::end);
-    uint64_t fileSize = (uint64_t)f.tellg();
-    f.seekg(2);
+    if (!whole) {
+        err = path + ": the directory ends after " +
+              std::to_string((dir.size() - 2) / kEntrySize) + " entries";
+        return false;
+    }
     uint64_t offset = kDataStart;
     members.clear();
     for (int i = 0; i < kEntries; i++) {
-        unsigned char e[kEntrySize];
-        if (!f.read((char *)e, kEntrySize)) {
-            err = path + ": the directory ends after " + std::to_string(i) +
-                  " entries";
-            return false;
-        }
+        const unsigned char *e = p + 2 + (size_t)kEntrySize * (size_t)i;
         uint32_t size = e[23] | e[24] << 8 | e[25] << 16 | (uint32_t)e[26] << 24;
         Member m;
         m.base = padded(e + 8, 8);
@@ -148,7 +150,7 @@ static int extract(const std::string &file, const std::string &dir, bool raw) {
                      dir.c_str(), std::strerror(errno));
         return 1;
     }
-    std::ifstream in(file, std::ios::binary);
+    int in = open_plain_file(file, err);
     std::map<std::string, int> taken;      // file name -> entry that has it
     int refused = 0;
     for (const Member &m : members) {
@@ -175,10 +177,8 @@ static int extract(const std::string &file, const std::string &dir, bool raw) {
             refuse(dir + "/" + name + " " + why);
             continue;
         }
-        std::string data(m.size, '\0');
-        in.clear();
-        in.seekg(m.offset);
-        if (!in.read(data.data(), (std::streamsize)m.size)) {
+        std::string data;
+        if (in < 0 || !read_at(in, m.offset, m.size, data)) {
             refuse("cannot read it from " + file);
             continue;
         }
@@ -188,6 +188,8 @@ static int extract(const std::string &file, const std::string &dir, bool raw) {
             refuse("cannot write " + dir + "/" + name + ": " + err);
     }
     close(dirfd);
+    if (in >= 0)
+        close(in);
     return refused ? 1 : 0;
 }
 

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 #include "tools/args.h"
@@ -64,11 +62,8 @@ struct Options {
 };
 
 bool read_file(const fs::path &path, std::string &text) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(f), {});
-    return !f.bad();
+    std::string err;
+    return read_plain_file(path.string(), text, err);
 }
 
 std::string trimmed(const std::string &s) {
@@ -164,6 +159,8 @@ class Test {
 
   private:
     bool prepare(const fs::path &work);
+    // Lines that begin with two blanks are shown as they are, others
+    // indented under the verdict.
     bool fail(const std::string &why) {
         faults_.push_back(why);
         return false;
@@ -224,8 +221,9 @@ bool Test::update(const std::string &out, int status) {
     std::string err, old, old_exit;
     read_file(dir_ / "expect", old);
     read_file(dir_ / "exit", old_exit);
-    bool same = old == out && (status == 0 ? old_exit.empty()
-                                           : trimmed(old_exit) == std::to_string(status));
+    std::string old_code = trimmed(old_exit);
+    bool same = old == out &&
+                (old_code.empty() ? "0" : old_code) == std::to_string(status);
     if (!write_file((dir_ / "expect").string(), out, err))
         return fail("cannot write " + (dir_ / "expect").string() + ": " + err);
     std::error_code ec;
@@ -245,7 +243,7 @@ bool Test::run() {
     fs::path work = tmp.path / "work";
     err_file_ = tmp.path / "err";
     std::error_code ec;
-    bool noscript = fs::exists(dir_ / "noscript", ec);
+    bool noscript = fs::is_regular_file(dir_ / "noscript", ec);
     if (ok && !noscript && !fs::is_regular_file(dir_ / "script", ec))
         ok = fail("no script");
     std::string expect, exit_text;
@@ -253,9 +251,10 @@ bool Test::run() {
         ok = fail("no expect file (--update writes one)");
     long want_exit = 0;
     if (ok && read_file(dir_ / "exit", exit_text)) {
+        std::string code = trimmed(exit_text);
         char *end = nullptr;
-        want_exit = std::strtol(trimmed(exit_text).c_str(), &end, 10);
-        if (trimmed(exit_text).empty() || *end)
+        want_exit = std::strtol(code.c_str(), &end, 10);
+        if (code.empty() || *end)
             ok = fail("its exit file holds no exit code");
     }
     ok = ok && prepare(work);
@@ -361,10 +360,11 @@ int test_command(int argc, char **argv) {
         opt.add_mode_given = true;
     }
     if (args.has("--timeout")) {
+        std::string secs = args.value("--timeout");
         char *end = nullptr;
-        long t = std::strtol(args.value("--timeout").c_str(), &end, 10);
-        if (args.value("--timeout").empty() || *end || t < 1 || t > 86400)
-            return usage_error(argv[0], "bad timeout " + args.value("--timeout"));
+        long t = std::strtol(secs.c_str(), &end, 10);
+        if (secs.empty() || *end || t < 1 || t > 86400)
+            return usage_error(argv[0], "bad timeout " + secs);
         opt.timeout = (int)t;
     }
     opt.program = program_path(opt.program);

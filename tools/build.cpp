@@ -1,48 +1,35 @@
 // rerizud-pan build: packs the member files of a folder into a library
 // file, in name order, padded with empty entries to the required count.
+// Sources in UTF-8 are stored as the code page 437 bytes panels are made
+// of; any other source is taken as those bytes already.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sys/stat.h>
 
+#include "tools/args.h"
+#include "tools/cp437.h"
+#include "tools/dostime.h"
+#include "tools/files.h"
+#include "tools/names.h"
 #include "tools/pan.h"
 
 namespace fs = std::filesystem;
 
 namespace pan {
 
-// Characters DOS accepts in file names besides letters and digits.
-static bool dos_char(unsigned char c) {
-    return std::isalnum(c) || std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
-}
-
-// Splits a file name into an 8.3 name and extension, upper-cased.
-static bool split_83(const std::string &file, std::string &base,
-                     std::string &ext) {
-    size_t dot = file.find('.');
-    base = file.substr(0, dot);
-    ext = dot == std::string::npos ? "" : file.substr(dot + 1);
-    if (base.empty() || base.size() > 8 || ext.size() > 3 ||
-        ext.find('.') != std::string::npos)
-        return false;
-    for (char &c : base) {
-        if (!dos_char((unsigned char)c))
-            return false;
-        c = (char)std::toupper((unsigned char)c);
-    }
-    for (char &c : ext) {
-        if (!dos_char((unsigned char)c))
-            return false;
-        c = (char)std::toupper((unsigned char)c);
-    }
-    return true;
-}
+const char kBuildHelp[] =
+    "Packs every file of DIR whose name fits 8.3 (stored upper case, in\n"
+    "name order; hidden files and folders are skipped) into the library\n"
+    "FILE. A source in UTF-8 is stored in code page 437; a character that\n"
+    "code page 437 cannot hold is reported as FILE:LINE:COL with its U+XXXX.\n"
+    "A source that is not UTF-8 is stored as it is. Names that do not fit\n"
+    "8.3, members over 65535 bytes and more than 283 members are refused.\n"
+    "On any fault nothing is written.\n"
+    "  -o, --output FILE  the library to write\n"
+    "Exit status 1 when something was refused.\n";
 
 static void put32(unsigned char *p, uint32_t v) {
     p[0] = (unsigned char)v;
@@ -75,15 +62,26 @@ static void make_entry(unsigned char *e, const Input *in) {
     std::memcpy(e + 16, in->ext.data(), in->ext.size());
     put16(e + 21, 128);          // record size
     put32(e + 23, (uint32_t)in->data.size());
-    struct tm tm{};
-    localtime_r(&in->mtime, &tm);
-    unsigned date = 0, time = 0;
-    if (tm.tm_year >= 80) {
-        date = (unsigned)((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
-        time = (unsigned)(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
-    }
+    unsigned date, time;
+    dos_stamp(in->mtime, date, time);
     put16(e + 27, date);
     put16(e + 29, time);
+}
+
+// The stored form of a source; false after naming each character that
+// code page 437 cannot hold.
+static bool to_stored(const std::string &path, std::string &data) {
+    std::string bytes;
+    std::vector<Unmapped> missing;
+    if (!utf8_to_cp437(data, bytes, missing))
+        return true;             // not UTF-8: code page 437 as it stands
+    for (const Unmapped &u : missing)
+        std::fprintf(stderr,
+                     "%s:%u:%u: error: %s has no code page 437 form\n",
+                     path.c_str(), u.line, u.column,
+                     quoted_char(u.c).c_str());
+    data = std::move(bytes);
+    return missing.empty();
 }
 
 int build(const std::string &dir, const std::string &out) {
@@ -94,32 +92,49 @@ int build(const std::string &dir, const std::string &out) {
     }
     std::map<std::string, Input> members;   // keyed by the stored name
     bool bad = false;
-    for (const auto &ent : fs::directory_iterator(dir, ec)) {
+    // In name order, so that what is reported comes in an order of its own.
+    std::vector<fs::directory_entry> entries;
+    for (const auto &ent : fs::directory_iterator(dir, ec))
+        entries.push_back(ent);
+    if (ec) {
+        std::fprintf(stderr, "rerizud-pan: cannot read the folder %s: %s\n",
+                     dir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const auto &ent : entries) {
         std::string file = ent.path().filename().string();
         if (file.empty() || file[0] == '.')
             continue;                        // hidden files are no members
-        if (!ent.is_regular_file(ec))
+        std::error_code kind;
+        if (!ent.is_regular_file(kind))
             continue;
         Input in;
         if (!split_83(file, in.base, in.ext)) {
             std::fprintf(stderr,
                          "rerizud-pan: %s: not an 8.3 file name (1-8 "
                          "characters, a dot, 0-3 characters)\n",
-                         file.c_str());
+                         visible(file).c_str());
             bad = true;
             continue;
         }
         std::string key = in.base + "." + in.ext;
         if (members.count(key)) {
             std::fprintf(stderr, "rerizud-pan: %s and %s are both stored as %s\n",
-                         members[key].path.c_str(), ent.path().c_str(), key.c_str());
+                         members[key].path.c_str(),
+                         (dir + "/" + visible(file)).c_str(), key.c_str());
             bad = true;
             continue;
         }
-        std::ifstream f(ent.path(), std::ios::binary);
-        in.data.assign(std::istreambuf_iterator<char>(f), {});
-        if (!f.good() && !f.eof()) {
-            std::fprintf(stderr, "rerizud-pan: cannot read %s\n", ent.path().c_str());
+        in.path = ent.path().string();
+        std::string err;
+        if (!read_plain_file(in.path, in.data, err)) {
+            std::fprintf(stderr, "rerizud-pan: cannot read %s: %s\n",
+                         in.path.c_str(), err.c_str());
+            bad = true;
+            continue;
+        }
+        if (!to_stored(in.path, in.data)) {
             bad = true;
             continue;
         }
@@ -133,15 +148,9 @@ int build(const std::string &dir, const std::string &out) {
             continue;
         }
         struct stat st;
-        if (stat(ent.path().c_str(), &st) == 0)
+        if (stat(in.path.c_str(), &st) == 0)
             in.mtime = st.st_mtime;
-        in.path = ent.path().string();
         members[key] = std::move(in);
-    }
-    if (ec) {
-        std::fprintf(stderr, "rerizud-pan: cannot read the folder %s: %s\n",
-                     dir.c_str(), ec.message().c_str());
-        return 1;
     }
     if ((int)members.size() > kEntries) {
         std::fprintf(stderr,
@@ -163,27 +172,27 @@ int build(const std::string &dir, const std::string &out) {
     for (; i < kEntries; i++)
         make_entry((unsigned char *)&image[2 + kEntrySize * i], nullptr);
 
-    // Written beside the target and renamed, so a failed build never
-    // leaves half a library.
-    std::string tmp = out + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f.write(image.data(), (std::streamsize)image.size());
-        f.close();
-        if (!f) {
-            std::fprintf(stderr, "rerizud-pan: cannot write %s\n", tmp.c_str());
-            fs::remove(tmp, ec);
-            return 1;
-        }
-    }
-    fs::rename(tmp, out, ec);
-    if (ec) {
+    std::string err;
+    if (!write_file(out, image, err)) {
         std::fprintf(stderr, "rerizud-pan: cannot write %s: %s\n", out.c_str(),
-                     ec.message().c_str());
-        fs::remove(tmp, ec);
+                     err.c_str());
         return 1;
     }
     return 0;
+}
+
+int build_command(int argc, char **argv) {
+    Args args;
+    int rc = parse_args(argc, argv, {{"-o", true}, {"--output", true}},
+                        {"DIR"}, args);
+    if (rc >= 0)
+        return rc;
+    if (args.has("-o") && args.has("--output"))
+        return usage_error(argv[0], "option -o given twice");
+    std::string out = args.has("-o") ? args.value("-o") : args.value("--output");
+    if (out.empty())
+        return usage_error(argv[0], "missing -o FILE");
+    return build(args.operands[0], out);
 }
 
 } // namespace pan

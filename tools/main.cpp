@@ -1,45 +1,66 @@
-// rerizud-pan's command line.
+// rerizud-pan's command line: one entry per command. A command reads its
+// own arguments with parse_args (tools/args.h), so that --help, --version
+// and usage errors are alike everywhere.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "tools/args.h"
+#include "tools/names.h"
 #include "tools/pan.h"
 
-static int usage() {
-    std::fprintf(stderr,
-                 "usage: rerizud-pan build DIR -o FILE\n"
-                 "       rerizud-pan list FILE\n"
-                 "       rerizud-pan extract FILE DIR\n"
-                 "       rerizud-pan check [--mode FLAGS] FILE\n");
-    return 2;
+namespace pan {
+
+// Until check reads its own arguments.
+static int check_command(int argc, char **argv) {
+    Args args;
+    int rc = parse_args(argc, argv, {{"--mode", true}}, {"FILE"}, args);
+    if (rc >= 0)
+        return rc;
+    unsigned mode = 0;
+    if (args.has("--mode") && !parse_mode(args.value("--mode"), mode))
+        return usage_error(argv[0], "bad mode flags " + args.value("--mode"));
+    return check(args.operands[0], mode);
 }
+
+static const Command kCommands[] = {
+    {"build", build_command, "build DIR -o FILE",
+     "pack the member files of a folder into a library", kBuildHelp},
+    {"list", list_command, "list FILE",
+     "name, size and offset of each member", kListHelp},
+    {"extract", extract_command, "extract [--raw] FILE DIR",
+     "write every member back as a file", kExtractHelp},
+    {"check", check_command, "check [--mode FLAGS] FILE",
+     "parse every panel; report faulty ones",
+     "Builds every panel of the library as the program would and reports\n"
+     "each faulty one, and each message line too wide to show.\n"
+     "  --mode FLAGS  check under these mode flags (decimal or 0x...)\n"
+     "Exit status 1 when there is a fault.\n"},
+    {"test", test_command, "test [OPTIONS] DIR...",
+     "run screen tests: event scripts against expected screens", kTestHelp},
+};
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+} // namespace pan
 
 int main(int argc, char **argv) {
     if (argc < 2)
-        return usage();
-    std::string cmd = argv[1];
-    if (cmd == "build" && argc == 5 && std::strcmp(argv[3], "-o") == 0)
-        return pan::build(argv[2], argv[4]);
-    if (cmd == "list" && argc == 3)
-        return pan::list(argv[2]);
-    if (cmd == "extract" && argc == 4)
-        return pan::extract(argv[2], argv[3]);
-    if (cmd == "check" && (argc == 3 || argc == 5)) {
-        unsigned long mode = 0;
-        const char *file = argv[2];
-        if (argc == 5) {
-            if (std::strcmp(argv[2], "--mode") != 0)
-                return usage();
-            char *end = nullptr;
-            mode = std::strtoul(argv[3], &end, 0);
-            if (!*argv[3] || *end || mode > 0xFFFF) {
-                std::fprintf(stderr, "rerizud-pan: bad mode flags %s\n", argv[3]);
-                return 2;
-            }
-            file = argv[4];
-        }
-        return pan::check(file, (unsigned)mode);
+        return pan::usage_error(nullptr, "no command given");
+    std::string first = argv[1];
+    if (first == "--help" || first == "-h") {
+        pan::print_help(nullptr, stdout);
+        return 0;
     }
-    return usage();
+    if (first == "--version") {
+        pan::print_version();
+        return 0;
+    }
+    const pan::Command *cmd = pan::find_command(first);
+    if (!cmd)
+        return pan::usage_error(nullptr, (first[0] == '-' ? "unknown option "
+                                                           : "unknown command ") +
+                                             pan::visible(first));
+    return cmd->run(argc - 1, argv + 1);
 }

@@ -95,8 +95,11 @@ class Bench:
                 continue
             dst = os.path.join(work, name)
             os.makedirs(dst)
-            subprocess.run([self.pan, 'build', src, '-o', os.path.join(dst, 'RERIZUD.PAN')],
-                           check=True, stdout=subprocess.DEVNULL)
+            lib = os.path.join(dst, 'RERIZUD.PAN')
+            subprocess.run([self.pan, 'build', src, '-o', lib], check=True,
+                           stdout=subprocess.DEVNULL)
+            # A panel error would measure an error screen.
+            subprocess.run([self.pan, 'check', '--mode', '0x0200', lib], check=True, cwd=dst)
             self.libs[name] = dst
         self.serial = 0
 

@@ -48,7 +48,7 @@ run)
     exec ./rerizud
     ;;
 test)
-    need "${base[@]}" libgtest-dev clang libclang-rt-dev tmux procps
+    need "${base[@]}" libgtest-dev clang libclang-rt-dev tmux procps python3
     # Warnings are errors here, as in CI.
     configure build -DRZ_WERROR=ON
     cmake --build build -j "$jobs"
@@ -80,13 +80,14 @@ test)
     echo "All tests passed."
     ;;
 bench)
-    need "${base[@]}" libbenchmark-dev valgrind python3 dialog
+    need "${base[@]}" libbenchmark-dev valgrind python3 dialog whiptail
     configure build-bench -DRZ_TESTS=OFF -DRZ_BENCH=ON -DCMAKE_BUILD_TYPE=Release
     cmake --build build-bench -j "$jobs"
     for b in build-bench/bench_*; do
         [ -x "$b" ] && "$b"
     done
-    # Whole sessions: callgrind instruction counts and terminal bytes.
+    # Whole sessions: rerizud beside dialog and whiptail (callgrind
+    # instruction counts, terminal bytes, peak memory).
     for s in bench/*.sh; do
         [ -f "$s" ] && bash "$s" build-bench
     done

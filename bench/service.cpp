@@ -82,13 +82,13 @@ void BM_TerminalOneCellChange(benchmark::State &state) {
         return;
     }
     SVCTESTBIND(&t, "", 0);
-    if (!TERMOPEN(slave, slave)) {
+    if (!svc_term_open(slave, slave)) {
         state.SkipWithError("the terminal backend did not start");
         return;
     }
     make_windows();
     repaint();
-    TERMREFRESH();
+    svc_term_present();
     size_t first = drain(master);
     WINDOW *top = t.TOPWIN(254, 255);
     size_t bytes = 0, changes = 0;
@@ -96,7 +96,7 @@ void BM_TerminalOneCellChange(benchmark::State &state) {
     for (auto _ : state) {
         ch = ch == 'a' ? 'b' : 'a';
         t.FILLCELL(top, 4, 10, 1, 23, ch);
-        TERMREFRESH();
+        svc_term_present();
         state.PauseTiming();
         bytes += drain(master);
         changes++;
@@ -104,7 +104,7 @@ void BM_TerminalOneCellChange(benchmark::State &state) {
     }
     state.counters["first_screen_bytes"] = (double)first;
     state.counters["bytes_per_change"] = changes ? (double)bytes / (double)changes : 0;
-    TERMCLOSE();
+    svc_term_close();
     drain(master);
     close(master);
     close(slave);

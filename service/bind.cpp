@@ -7,11 +7,15 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/flags.h"
+#include "service/opening.h"
+#include "service/state.h"
+#include "service/testing.h"
 
 enum { SECOND_WORD = 0x0100 }; // the service's version, 1.0
 
-void SVCFILL(SVCTAB *t) {
+void svc_fill(SVCTAB *t) {
     memset(t, 0, sizeof *t);
     t->CLRSCRN = CLRSCRN;
     t->PUTSTAT = PUTSTAT;
@@ -41,25 +45,9 @@ void SVCFILL(SVCTAB *t) {
     t->FILLRECT = FILLRECT;
 }
 
-void SVCRESET(void) {
-    SVCSTATE &s = svcState;
-    if (s.backend == BK_TERMINAL)
-        TERMCLOSE();
-    SCRIPTRESET();
-    if (s.dump && s.dumpOwned)
-        fclose(s.dump);
-    WINDROPALL();
-    memset(&s, 0, sizeof s);
-    s.rowHeight = 14;
-    s.shapeStart = 0x20; // hidden until the program places it
-    s.ptrY = 7;
-    s.ptrX = 4;
-    SVCCLEAR();
-}
-
 static void set_mode(u16 mode) {
     svcState.mode = mode;
-    svcState.rowHeight = (mode & 0x0001) ? 8 : 14;
+    svcState.rowHeight = (mode & MODE_ROW8) ? 8 : 14;
     svcState.ptrY = (s16)(svcState.rowHeight / 2);
 }
 
@@ -119,30 +107,30 @@ u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
                 fclose(sf);
             return cx;
         }
-        SVCRESET();
+        svc_reset();
         set_mode(mode);
-        svcState.backend = BK_HEADLESS;
-        svcState.script = sf;
-        svcState.scriptOwned = sf != stdin;
-        svcState.dump = df;
-        svcState.dumpOwned = df != nullptr;
+        svcState.device = &svcHeadlessDevice;
+        svcState.script.file = sf;
+        svcState.script.fileOwned = sf != stdin;
+        svcState.script.dump = df;
+        svcState.script.dumpOwned = df != nullptr;
     } else {
         if (!isatty(0) || !isatty(1)) {
             fprintf(stderr, "rerizud: standard input and output must be a terminal "
                             "(or set RERIZUD_SCRIPT to an event script)\n");
             return cx;
         }
-        SVCRESET();
+        svc_reset();
         set_mode(mode);
-        if (!TERMOPEN(0, 1)) {
+        if (!svc_term_open(0, 1)) {
             fprintf(stderr, "rerizud: the terminal cannot be set up (TERM=%s)\n",
                     getenv("TERM") ? getenv("TERM") : "");
             return cx;
         }
-        svcState.backend = BK_TERMINAL;
+        svcState.device = &svcTerminalDevice;
     }
-    SVCFILL(table);
-    OPENSHOW();
+    svc_fill(table);
+    svc_opening_show();
     *ax = mode;
     *dx = SECOND_WORD;
     return 0;
@@ -151,13 +139,13 @@ u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
 int SVCTESTBIND(SVCTAB *table, const char *script, u16 mode) {
     if (!table)
         return 1;
-    SVCRESET();
+    svc_reset();
     set_mode(mode);
-    svcState.backend = BK_HEADLESS;
-    svcState.scriptText = strdup(script ? script : "");
-    if (!svcState.scriptText)
+    svcState.device = &svcHeadlessDevice;
+    svcState.script.text = strdup(script ? script : "");
+    if (!svcState.script.text)
         return 1;
-    SVCFILL(table);
-    OPENSHOW();
+    svc_fill(table);
+    svc_opening_show();
     return 0;
 }

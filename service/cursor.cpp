@@ -2,7 +2,9 @@
 // the service shows it, in a window that asks for it (winFlags 0x0001) or
 // where the BIOS put it.
 #include "service/bios.h"
-#include "service/svcint.h"
+#include "service/cursor.h"
+#include "service/flags.h"
+#include "service/state.h"
 
 void BIOSSETPOS(s16 row, s16 col) {
     svcState.biosRow = row;
@@ -15,20 +17,20 @@ void BIOSSHAPE(u16 start, u16 end) {
 }
 
 u16 BIOSSHIFT(void) {
-    return svcState.insert ? 0x80 : 0;
+    return svcState.insert ? SHIFT_INSERT : 0;
 }
 
-bool CURSORAT(int *row, int *col, bool *block) {
+bool svc_cursor_at(int *row, int *col, bool *block) {
     WINDOW *w = svcState.activeWin;
     int r, c;
-    if (w && WINALIVE(w) && (w->winFlags & WF_TEXTCURSOR)) {
-        WINABS(w, &r, &c);
+    if (w && svc_win_alive(w) && (w->winFlags & WF_TEXTCURSOR)) {
+        svc_win_abs(w, &r, &c);
         r += w->cursorRow;
         c += w->cursorCol;
         *block = svcState.insert;
     } else {
         // Bit 5 of the start line (CH = 0x20, CX = 0x2000) hides the cursor.
-        if (svcState.shapeStart & 0x2020)
+        if (svcState.shapeStart & SHAPE_HIDDEN)
             return false;
         r = svcState.biosRow;
         c = svcState.biosCol;

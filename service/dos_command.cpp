@@ -1,16 +1,16 @@
 // Commands through the system's command interpreter (/bin/sh -c, by the
-// standard library). The terminal is handed back in its usual mode around
-// a command; in headless runs the command reads nothing and writes to
-// /dev/null, so that it never reaches the script or the dumps.
+// standard library), handed to the device: the terminal gives itself back
+// around a command; without a terminal the command reads nothing and
+// writes to /dev/null, so that it never reaches the script or the dumps.
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "service/dos.h"
-#include "service/svcint.h"
+#include "service/state.h"
 
-static int status_of(int rc) {
+int svc_exit_status(int rc) {
     if (rc == -1)
         return -1;
     if (WIFEXITED(rc))
@@ -20,10 +20,8 @@ static int status_of(int rc) {
     return -1;
 }
 
-static int run_quiet(const char *command) {
+int svc_command_quiet(const char *command) {
     fflush(stdout);
-    if (svcState.dump)
-        fflush(svcState.dump);
     int null = open("/dev/null", O_RDWR);
     int in = dup(0), out = dup(1);
     if (null < 0 || in < 0 || out < 0) {
@@ -43,23 +41,11 @@ static int run_quiet(const char *command) {
     dup2(out, 1);
     close(in);
     close(out);
-    return status_of(rc);
+    return svc_exit_status(rc);
 }
 
 int DOSSYSTEM(const char *command) {
     if (!command)
         return -1;
-    if (svcState.backend != BK_TERMINAL)
-        return run_quiet(command);
-    TERMSUSPEND();
-    int status = status_of(system(command));
-    if (status != 0) {
-        fputs("\nPress a key to return to rerizud", stdout);
-        fflush(stdout);
-        TERMGETKEY();
-        fputs("\n", stdout);
-        fflush(stdout);
-    }
-    TERMRESUME();
-    return status;
+    return svcState.device->command(command);
 }

@@ -3,7 +3,10 @@
 // request each cell's attribute code in hexadecimal.
 #include <string>
 
-#include "service/svcint.h"
+#include "service/cursor.h"
+#include "service/glyph.h"
+#include "service/state.h"
+#include "service/testing.h"
 
 std::string SVCROWTEXT(int row) {
     std::string s;
@@ -12,7 +15,7 @@ std::string SVCROWTEXT(int row) {
     s.reserve(SCR_COLS * 3);
     char u[4];
     for (int c = 0; c < SCR_COLS; c++) {
-        int n = GLYPHUTF8(svcState.cell[row][c].ch, u);
+        int n = svc_utf8(svc_glyph_uni(svcState.model.cell[row][c].ch), u);
         s.append(u, (size_t)n);
     }
     return s;
@@ -22,8 +25,8 @@ static std::string header(unsigned number) {
     char h[96];
     int r, c;
     bool block;
-    unsigned beeps = svcState.beeps - svcState.beepsAtDump;
-    if (CURSORAT(&r, &c, &block))
+    unsigned beeps = svcState.beeps - svcState.script.beepsAtDump;
+    if (svc_cursor_at(&r, &c, &block))
         snprintf(h, sizeof h, "--- screen %u cursor %d %d beeps %u\n", number, r, c, beeps);
     else
         snprintf(h, sizeof h, "--- screen %u cursor off beeps %u\n", number, beeps);
@@ -40,7 +43,7 @@ static std::string dump_text(unsigned number, bool codes) {
         static const char HEX[] = "0123456789abcdef";
         for (int r = 0; r < SCR_ROWS; r++) {
             for (int c = 0; c < SCR_COLS; c++) {
-                u8 code = svcState.cell[r][c].code;
+                u8 code = svcState.model.cell[r][c].code;
                 s += HEX[code >> 4];
                 s += HEX[code & 15];
             }
@@ -51,14 +54,15 @@ static std::string dump_text(unsigned number, bool codes) {
 }
 
 std::string SVCDUMPTEXT(void) {
-    return dump_text(svcState.dumps + 1, false);
+    return dump_text(svcState.script.dumps + 1, false);
 }
 
-void DUMPWRITE(bool codes) {
-    svcState.dumps++;
-    std::string s = dump_text(svcState.dumps, codes);
-    svcState.beepsAtDump = svcState.beeps;
-    FILE *f = svcState.dump ? svcState.dump : stdout;
+void svc_dump_write(bool codes) {
+    SCRIPTSTATE &h = svcState.script;
+    h.dumps++;
+    std::string s = dump_text(h.dumps, codes);
+    h.beepsAtDump = svcState.beeps;
+    FILE *f = h.dump ? h.dump : stdout;
     fwrite(s.data(), 1, s.size(), f);
     fflush(f);
 }
@@ -66,7 +70,7 @@ void DUMPWRITE(bool codes) {
 const SVCCELL *SVCCELLAT(int row, int col) {
     if (row < 0 || row >= SCR_ROWS || col < 0 || col >= SCR_COLS)
         return nullptr;
-    return &svcState.cell[row][col];
+    return &svcState.model.cell[row][col];
 }
 
 unsigned SVCBEEPCOUNT(void) {

@@ -1,30 +1,42 @@
 // Input events: GETEVENT fills the program's input event record from the
-// next event of the backend, with the pointer in cells relative to the
+// next event of the device, with the pointer in cells relative to the
 // record's active and top windows and in pixels. Also the shift state, the
 // clock, the bell and the pointer's own operations.
 #include <ctime>
 
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/flags.h"
+#include "service/keys.h"
+#include "service/state.h"
 
 static const char INHIBITED[] = " X  Input inhibited ";
 
 static WINDOW *alive_or_null(WINDOW *w) {
-    return WINALIVE(w) ? w : nullptr;
+    return svc_win_alive(w) ? w : nullptr;
 }
 
-WINDOW *SVCOPWIN(void) {
+WINDOW *svc_op_win(void) {
     WINDOW *w = svcState.record ? alive_or_null(svcState.record->topWindow) : nullptr;
-    return w ? w : svcState.top;
+    return w ? w : svcState.stack.top;
 }
 
-bool SVCNEXT(SVCEV *ev, bool orNone) {
-    if (svcState.backend == BK_TERMINAL)
-        return TERMNEXT(ev, orNone);
-    if (svcState.backend == BK_HEADLESS && SCRIPTNEXT(ev))
-        return true;
-    if (orNone)
-        return false;
-    SVCFINISH(124);
+bool svc_next(SVCEV *ev, bool orNone) {
+    for (;;) {
+        const SVCDEVICE *d = svcState.device;
+        switch (d->take(ev)) {
+        case DEV_TAKEN:
+            return true;
+        case DEV_END:
+            if (orNone)
+                return false;
+            svc_finish(124);
+        default:
+            break;
+        }
+        d->present();
+        if (d->wait(ev))
+            return true;
+    }
 }
 
 static void set_cell(const SVCEV *ev) {
@@ -40,11 +52,11 @@ static void set_cell(const SVCEV *ev) {
     }
 }
 
-u16 SVCAPPLY(const SVCEV *ev) {
+u16 svc_apply(const SVCEV *ev) {
     bool changed = ev->row != svcState.ptrRow || ev->col != svcState.ptrCol;
     switch (ev->type) {
     case EVT_KEY:
-        if (ev->key == 0x5200)
+        if (ev->key == KEY_INS)
             svcState.insert = !svcState.insert;
         return EV_KEY;
     case EVT_MOVE:
@@ -69,21 +81,23 @@ u16 SVCAPPLY(const SVCEV *ev) {
 }
 
 static void inhibit_show(void) {
+    SVCMODEL &m = svcState.model;
     int n = (int)sizeof INHIBITED - 1;
     for (int c = 0; c < n; c++) {
-        svcState.inhibitSaved[c] = svcState.cell[SCR_ROWS - 1][c];
-        SVCPUT(SCR_ROWS - 1, c, (u8)INHIBITED[c], SC_INHIBIT, KIND_DESK);
+        m.inhibitSaved[c] = m.cell[SCR_ROWS - 1][c];
+        svc_put(SCR_ROWS - 1, c, (u8)INHIBITED[c], SC_INHIBIT, KIND_DESK);
     }
-    svcState.inhibitUp = 1;
+    m.inhibitUp = 1;
 }
 
 static void inhibit_hide(void) {
-    if (!svcState.inhibitUp)
+    SVCMODEL &m = svcState.model;
+    if (!m.inhibitUp)
         return;
     int n = (int)sizeof INHIBITED - 1;
     for (int c = 0; c < n; c++)
-        svcState.cell[SCR_ROWS - 1][c] = svcState.inhibitSaved[c];
-    svcState.inhibitUp = 0;
+        m.cell[SCR_ROWS - 1][c] = m.inhibitSaved[c];
+    m.inhibitUp = 0;
 }
 
 void GETEVENT(INEVENT *rec, u16 modeFlags) {
@@ -92,55 +106,50 @@ void GETEVENT(INEVENT *rec, u16 modeFlags) {
     svcState.record = rec;
     svcState.activeWin = alive_or_null(rec->activeWindow);
     svcState.topWin = alive_or_null(rec->topWindow);
-    if (modeFlags & 0x0100)
+    if (modeFlags & MODE_INHIBIT)
         inhibit_show();
     SVCEV ev;
-    SVCNEXT(&ev, false);
+    svc_next(&ev, false);
     inhibit_hide();
-    u16 flags = SVCAPPLY(&ev);
+    u16 flags = svc_apply(&ev);
 
     rec->eventFlags = flags;
-    rec->keyCode = ev.type == EVT_KEY ? ev.key : 0;
+    rec->keyCode = ev.type == EVT_KEY ? ev.key : KEY_NONE;
     int r = 0, c = 0;
     WINDOW *a = alive_or_null(rec->activeWindow);
     if (a)
-        WINABS(a, &r, &c);
+        svc_win_abs(a, &r, &c);
     rec->pointerRow = (s16)(svcState.ptrRow - r);
     rec->pointerCol = (s16)(svcState.ptrCol - c);
-    rec->buttonState = ev.type == EVT_HOLD ? 1 : svcState.button;
+    rec->buttonState = ev.type == EVT_HOLD ? BUTTON_HELD : svcState.button;
     rec->pointerY = svcState.ptrY;
     rec->pointerX = svcState.ptrX;
-    rec->pointerWindow = WINAT(svcState.ptrRow, svcState.ptrCol);
+    rec->pointerWindow = svc_win_at(svcState.ptrRow, svcState.ptrCol);
     r = c = 0;
     WINDOW *t = alive_or_null(rec->topWindow);
     if (t)
-        WINABS(t, &r, &c);
+        svc_win_abs(t, &r, &c);
     rec->topWinRow = (s16)(svcState.ptrRow - r);
     rec->topWinCol = (s16)(svcState.ptrCol - c);
 }
 
 u16 GETSHIFT(void) {
-    return svcState.insert ? 0x80 : 0;
+    return svcState.insert ? SHIFT_INSERT : 0;
 }
 
-long long SVCNOWMS(void) {
+long long svc_now_ms(void) {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
 u32 GETTICKS(void) {
-    if (svcState.backend == BK_TERMINAL) {
-        long long ms = SVCNOWMS() - svcState.term.startMs;
-        return (u32)(ms * 182 / 10000);
-    }
-    return ++svcState.ticks;
+    return svcState.device->ticks();
 }
 
 void BEEP(void) {
     svcState.beeps++;
-    if (svcState.backend == BK_TERMINAL)
-        TERMBEEP();
+    svcState.device->beep();
 }
 
 void SETPTR(s16, s16 y, s16 x) {

@@ -1,34 +1,27 @@
-// Termination: every way out gives the terminal back and flushes the dumps
-// first; console text that was shown over the screen is written again to
-// the normal screen once the terminal is given back.
+// Termination: every way out gives the device back (the terminal in its
+// original state, the console text shown over the screen written again to
+// the normal screen) and flushes the dumps first.
 #include <cstdlib>
 
 #include "service/dos.h"
-#include "service/svcint.h"
+#include "service/state.h"
 
-void SVCSHUTDOWN(void) {
-    SVCSTATE &s = svcState;
-    if (s.backend == BK_TERMINAL) {
-        TERMCLOSE();
-        s.backend = BK_NONE;
-        TERMCONSOLEOUT();
-    }
-    if (s.dump)
-        fflush(s.dump);
+void svc_shutdown(void) {
+    svcState.device->finish();
     fflush(stdout);
 }
 
-void SVCFINISH(int code) {
-    SVCSHUTDOWN();
+void svc_finish(int code) {
+    svc_shutdown();
     exit(code);
 }
 
 void DOSEXIT(int code) {
-    SVCFINISH(code);
+    svc_finish(code);
 }
 
 void DOSABORT(void) {
-    SVCSHUTDOWN();
+    svc_shutdown();
     fputs("\nAbnormal program termination\n", stderr);
     exit(3);
 }

@@ -1,9 +1,10 @@
 // The glyph table shared by both backends and the dumps: code page 437,
-// with the program's own drawing glyphs at 0xE1-0xFE. The pairs are drawn
+// with the program's own drawing glyphs at 0xE1-0xFE; and the character a
+// cell shows, marks included. The pairs are drawn
 // two cells wide, so each pair is made of halves that read as one symbol:
 // a wide triangle for the vertical arrows, an arrow with a heavy shaft for
 // the horizontal ones, a box followed by a blank for the check boxes.
-#include "service/svcint.h"
+#include "service/glyph.h"
 
 static const u16 CP437[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -68,7 +69,7 @@ static u16 own_glyph(u8 b) {
     }
 }
 
-u32 GLYPHUNI(u8 b) {
+u32 svc_glyph_uni(u8 b) {
     if (b >= 0xE1) {
         u16 g = own_glyph(b);
         if (g)
@@ -77,8 +78,14 @@ u32 GLYPHUNI(u8 b) {
     return CP437[b];
 }
 
-int GLYPHUTF8(u8 b, char *out) {
-    u32 u = GLYPHUNI(b);
+u32 svc_cell_char(const SVCCELL &cell) {
+    // The separator's line through the middle of blank cells.
+    if ((cell.marks & CM_MIDLINE) && (cell.ch == ' ' || cell.ch == 0))
+        return 0x2500;
+    return svc_glyph_uni(cell.ch);
+}
+
+int svc_utf8(u32 u, char *out) {
     if (u < 0x80) {
         out[0] = (char)u;
         return 1;
@@ -88,13 +95,20 @@ int GLYPHUTF8(u8 b, char *out) {
         out[1] = (char)(0x80 | (u & 0x3F));
         return 2;
     }
-    out[0] = (char)(0xE0 | u >> 12);
-    out[1] = (char)(0x80 | (u >> 6 & 0x3F));
-    out[2] = (char)(0x80 | (u & 0x3F));
-    return 3;
+    if (u < 0x10000) {
+        out[0] = (char)(0xE0 | u >> 12);
+        out[1] = (char)(0x80 | (u >> 6 & 0x3F));
+        out[2] = (char)(0x80 | (u & 0x3F));
+        return 3;
+    }
+    out[0] = (char)(0xF0 | (u >> 18 & 0x07));
+    out[1] = (char)(0x80 | (u >> 12 & 0x3F));
+    out[2] = (char)(0x80 | (u >> 6 & 0x3F));
+    out[3] = (char)(0x80 | (u & 0x3F));
+    return 4;
 }
 
-int GLYPHBYTE(u32 uni) {
+int svc_glyph_byte(u32 uni) {
     if (uni >= 0x20 && uni < 0x7F)
         return (int)uni;
     for (int b = 1; b < 256; b++)

@@ -1,6 +1,8 @@
-// The program's key codes for keys with modifiers, shared by the script
-// reader and the terminal's key decoder: PC keyboard scan codes in the
-// high byte, as the key-name table has them.
+// The codes of keys pressed with Shift, Ctrl or Alt, for the terminal's key
+// decoder: a key and its modifiers in, the program's key code out, as the
+// key vocabulary (service/keys.h) has it. Kept apart from that header so
+// that the files that read the terminal's description through curses can
+// use it too.
 #pragma once
 
 #include "service/types.h"
@@ -13,10 +15,14 @@ enum : u8 {
     KK_INS, KK_DEL, KK_TAB, KK_ENTER, KK_ESC, KK_BKSP,
 };
 
-// Function key n (1-12) with modifiers; 0 when n is out of range.
-u16 KCFKEY(int n, u8 mods);
-// A named key with modifiers.
-u16 KCNAMED(u8 key, u8 mods);
+// Function key n (1-12) with modifiers (Ctrl over Alt over Shift); 0 when
+// n is out of range.
+u16 svc_key_fn(int n, u8 mods);
+// A KK_ key with modifiers (Ctrl over Alt; Shift changes only Tab and Esc);
+// 0 for an unknown key.
+u16 svc_key_with(u8 key, u8 mods);
 // Alt with a character (letter of either case, digit, , . ; - = /); 0 when
 // that combination has no code.
-u16 KCALT(u8 ch);
+u16 svc_key_alt(u8 ch);
+// Ctrl with a letter of either case; 0 for any other character.
+u16 svc_key_ctrl(u8 ch);

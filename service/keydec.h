@@ -30,5 +30,5 @@ struct KDSEQ {
 // may still grow into a longer sequence gives KD_MORE; with final set (the
 // escape delay is over) what is there is taken as it is. utf8: multi-byte
 // characters are UTF-8 (else Latin-1); characters map to code-page bytes.
-void KEYDECODE(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
-               int nseqs, bool utf8, KDRESULT *out);
+void svc_key_decode(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
+                    int nseqs, bool utf8, KDRESULT *out);

@@ -4,7 +4,8 @@
 // characters and codes, so the terminal shows the same text as a dump.
 #include <cstring>
 
-#include "service/svcint.h"
+#include "service/looks.h"
+#include "service/state.h"
 
 // The active window has the focus; an open pull-down shares it with the
 // window it belongs to, whose action bar it hangs from.
@@ -16,12 +17,12 @@ static bool focused(const WINDOW *w, const WINDOW *active) {
     return (active->winFlags & WF_PULLDOWN) && active->owner == w;
 }
 
-void LOOKSCOMPUTE(u8 look[SCR_ROWS][SCR_COLS]) {
+void svc_looks_compute(u8 look[SCR_ROWS][SCR_COLS]) {
     memset(look, 0, SCR_ROWS * SCR_COLS);
-    const WINDOW *active = WINALIVE(svcState.activeWin) ? svcState.activeWin : svcState.top;
-    for (const WINDOW *w = svcState.bottom; w; w = w->above) {
+    const WINDOW *active = svc_win_alive(svcState.activeWin) ? svcState.activeWin : svcState.stack.top;
+    for (const WINDOW *w = svcState.stack.bottom; w; w = w->above) {
         int top, left;
-        WINABS(w, &top, &left);
+        svc_win_abs(w, &top, &left);
         int bottom = top + w->height - 1, right = left + w->width - 1;
         u8 own = focused(w, active) ? 0 : LK_IDLE;
         for (int r = top < 0 ? 0 : top; r <= bottom && r < SCR_ROWS; r++)
@@ -36,7 +37,7 @@ void LOOKSCOMPUTE(u8 look[SCR_ROWS][SCR_COLS]) {
     }
 }
 
-u8 LOOKCODE(u8 code, u8 look) {
+u8 svc_look_code(u8 code, u8 look) {
     if (!(look & LK_IDLE))
         return code;
     switch (code) {

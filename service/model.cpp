@@ -4,45 +4,44 @@
 #include <cassert>
 #include <cstring>
 
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/state.h"
 
-SVCSTATE svcState;
-
-void SVCPUT(int row, int col, u8 ch, u8 code, s16 kind) {
+void svc_put(int row, int col, u8 ch, u8 code, s16 kind) {
     assert(row >= 0 && row < SCR_ROWS && col >= 0 && col < SCR_COLS);
-    SVCCELL *c = &svcState.cell[row][col];
+    SVCCELL *c = &svcState.model.cell[row][col];
     c->ch = ch;
     c->code = code;
     c->kind = kind;
     c->marks = 0;
-    svcState.sliderRows[row][col] = 0;
+    svcState.model.sliderRows[row][col] = 0;
 }
 
-void SVCCLEAR(void) {
+void svc_clear(void) {
     for (int r = 0; r < SCR_ROWS; r++)
         for (int c = 0; c < SCR_COLS; c++)
-            SVCPUT(r, c, ' ', SC_INSIDE, KIND_DESK);
-    svcState.inhibitUp = 0;
+            svc_put(r, c, ' ', SC_INSIDE, KIND_DESK);
+    svcState.model.inhibitUp = 0;
 }
 
-void SVCOPENCLEAR(void) {
-    if (svcState.opening) {
-        svcState.opening = 0;
-        SVCCLEAR();
+void svc_open_clear(void) {
+    if (svcState.model.opening) {
+        svcState.model.opening = 0;
+        svc_clear();
     }
 }
 
 // Frame rectangle of w on the screen, as half-open bounds (may be empty).
 static void frame_rect(const WINDOW *w, int *r0, int *c0, int *r1, int *c1) {
     int row, col;
-    WINABS(w, &row, &col);
+    svc_win_abs(w, &row, &col);
     *r0 = row < 0 ? 0 : row;
     *c0 = col < 0 ? 0 : col;
     *r1 = row + w->height > SCR_ROWS ? SCR_ROWS : row + w->height;
     *c1 = col + w->width > SCR_COLS ? SCR_COLS : col + w->width;
 }
 
-bool SVCVISIBLE(const WINDOW *w, int row, int col) {
+bool svc_visible(const WINDOW *w, int row, int col) {
     int r0, c0, r1, c1;
     frame_rect(w, &r0, &c0, &r1, &c1);
     if (row < r0 || row >= r1 || col < c0 || col >= c1)
@@ -59,14 +58,14 @@ bool SVCVISIBLE(const WINDOW *w, int row, int col) {
 // times ch when chars is null), keeping to what of w can be seen.
 static void put_run(WINDOW *w, s16 row, s16 col, s16 count, u16 attr,
                     const char *chars, u8 ch) {
-    if (!w || !WINALIVE(w) || count <= 0)
+    if (!w || !svc_win_alive(w) || count <= 0)
         return;
-    SVCOPENCLEAR();
-    svcState.lastDrawn = w;
+    svc_open_clear();
+    svcState.model.lastDrawn = w;
     if (row < 0 || row >= w->height)
         return;
     int orow, ocol;
-    WINABS(w, &orow, &ocol);
+    svc_win_abs(w, &orow, &ocol);
     int r = orow + row;
     if (r < 0 || r >= SCR_ROWS)
         return;
@@ -100,14 +99,14 @@ static void put_run(WINDOW *w, s16 row, s16 col, s16 count, u16 attr,
             break;
         bool covered = false;
         if (many) {
-            covered = !SVCVISIBLE(w, r, c);
+            covered = !svc_visible(w, r, c);
         } else {
             for (int s = 0; s < nspans && !covered; s++)
                 covered = c >= spans[s][0] && c < spans[s][1];
         }
         if (covered)
             continue;
-        SVCPUT(r, c, chars ? (u8)chars[i] : ch, (u8)attr, w->kind);
+        svc_put(r, c, chars ? (u8)chars[i] : ch, (u8)attr, w->kind);
     }
 }
 
@@ -123,8 +122,8 @@ void PUTTEXT(WINDOW *w, s16 row, s16 col, s16 length, u16 attr,
 }
 
 void CLRSCRN(void) {
-    svcState.opening = 0;
-    SVCCLEAR();
+    svcState.model.opening = 0;
+    svc_clear();
 }
 
 void PUTSTAT(s16 row, s16 col, s16 width, s16 attr, const char *text) {
@@ -138,6 +137,6 @@ void PUTSTAT(s16 row, s16 col, s16 width, s16 attr, const char *text) {
         if (c >= SCR_COLS)
             break;
         u8 ch = (size_t)i < len ? (u8)text[i] : ' ';
-        SVCPUT(row, c, ch, (u8)attr, KIND_DESK);
+        svc_put(row, c, ch, (u8)attr, KIND_DESK);
     }
 }

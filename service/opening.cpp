@@ -4,18 +4,20 @@
 // (columns 43-60) hit areas.
 #include <cstring>
 
-#include "service/svcint.h"
+#include "service/model.h"
+#include "service/opening.h"
+#include "service/state.h"
 
 static void text_at(int row, int col, const char *t, u8 code) {
     for (int i = 0; t[i] && col + i < SCR_COLS; i++)
-        SVCPUT(row, col + i, (u8)t[i], code, 0);
+        svc_put(row, col + i, (u8)t[i], code, 0);
 }
 
 static void centred(int row, const char *t, u8 code) {
     text_at(row, (SCR_COLS - (int)strlen(t)) / 2, t, code);
 }
 
-void OPENSHOW(void) {
+void svc_opening_show(void) {
     for (int r = 0; r < SCR_ROWS; r++) {
         for (int c = 0; c < SCR_COLS; c++) {
             bool top = r == 0, bottom = r == SCR_ROWS - 1;
@@ -30,7 +32,7 @@ void OPENSHOW(void) {
             } else if (r == 1) {
                 code = SC_TITLE;
             }
-            SVCPUT(r, c, ch, code, 0);
+            svc_put(r, c, ch, code, 0);
         }
     }
     centred(1, "rerizud", SC_TITLE);
@@ -42,5 +44,5 @@ void OPENSHOW(void) {
     centred(20, "Press Enter to begin, or Esc to leave.", SC_INSIDE);
     text_at(23, 25, "[    Enter     ]", SC_BUTTON);
     text_at(23, 45, "[   Cancel   ]", SC_BUTTON);
-    svcState.opening = 1;
+    svcState.model.opening = 1;
 }

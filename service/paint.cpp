@@ -3,7 +3,9 @@
 // windows they cover.
 #include <cstring>
 
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/model.h"
+#include "service/stack.h"
 
 // Code-page 437 line drawing.
 enum : u8 {
@@ -18,7 +20,7 @@ static const char ICONFULL[] = "[\x1E]";
 static const char ICONREST[] = "[\x12]";
 
 void PAINTWIN(WINDOW *w) {
-    if (!w || !WINALIVE(w))
+    if (!w || !svc_win_alive(w))
         return;
     bool dbl = w->kind >= 4 && w->kind <= 6;
     u8 tl = dbl ? D_TL : S_TL, tr = dbl ? D_TR : S_TR, bl = dbl ? D_BL : S_BL;
@@ -52,7 +54,7 @@ static const char *trimmed(const char *t, int *len) {
 }
 
 void WINDECOR(WINDOW *w, s16) {
-    if (!w || !WINALIVE(w))
+    if (!w || !svc_win_alive(w))
         return;
     s16 W = w->width;
     int len;

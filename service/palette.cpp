@@ -3,7 +3,9 @@
 // code names a role (title, prompt, entry, cursor bar, ...); each window
 // kind gives the roles their colours. Panel windows are blue, help
 // windows cyan, information grey, warnings brown, action messages red.
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/model.h"
+#include "service/palette.h"
 
 enum Role : u8 {
     R_TEXT, R_BRIGHT, R_ACCENT, R_PROMPT, R_DIM, R_FRAME, R_TITLE, R_ICON,
@@ -119,11 +121,11 @@ static Role role_of(u8 code, s16 kind) {
     }
 }
 
-u8 PALCOLOUR(u8 code, s16 kind) {
+u8 svc_pal_colour(u8 code, s16 kind) {
     return PAL[kind_row(kind)][role_of(code, kind)];
 }
 
-u8 PALMONO(u8 code, s16 kind) {
+u8 svc_pal_mono(u8 code, s16 kind) {
     u8 m = MONO[role_of(code, kind)];
     // The selected choices stay visible in the cursor bar too.
     if ((code & 0x60) == 0x60 && code < 0x80)
@@ -132,25 +134,25 @@ u8 PALMONO(u8 code, s16 kind) {
 }
 
 u16 MAPCOLOR(u16 code, s16 kind) {
-    return PALCOLOUR((u8)code, kind);
+    return svc_pal_colour((u8)code, kind);
 }
 
-u8 PALCURSOR(s16 kind) {
+u8 svc_pal_cursor(s16 kind) {
     return PAL[kind_row(kind)][R_CURSOR];
 }
 
-bool PALFACED(u8 code) {
+bool svc_pal_faced(u8 code) {
     return code == 9;
 }
 
-u8 PALFACE(s16 kind) {
+u8 svc_pal_face(s16 kind) {
     return PAL[kind_row(kind)][R_FACE];
 }
 
-u8 PALMONOFACE(void) {
+u8 svc_pal_mono_face(void) {
     return MONO[R_FACE];
 }
 
-u8 PALSLIDER(s16 kind) {
+u8 svc_pal_slider(s16 kind) {
     return PAL[kind_row(kind)][R_SLIDER];
 }

@@ -2,7 +2,8 @@
 // becomes marks on the cells it crosses (underline, overline, midline,
 // bars, slider, cursor rectangle, outline). Lines are drawn into the window
 // drawn into last, so a redraw under another window leaves it unmarked.
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/state.h"
 
 static int floordiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -11,15 +12,15 @@ static int floordiv(int a, int b) {
 static bool markable(int r, int c) {
     if (r < 0 || r >= SCR_ROWS || c < 0 || c >= SCR_COLS)
         return false;
-    WINDOW *w = svcState.lastDrawn;
-    return !w || SVCVISIBLE(w, r, c);
+    WINDOW *w = svcState.model.lastDrawn;
+    return !w || svc_visible(w, r, c);
 }
 
 static void mark_cells(int r0, int c0, int r1, int c1, u16 mark) {
     for (int r = r0; r <= r1; r++)
         for (int c = c0; c <= c1; c++)
             if (markable(r, c))
-                svcState.cell[r][c].marks |= mark;
+                svcState.model.cell[r][c].marks |= mark;
 }
 
 void HLINE(s16 y, s16 x, s16 length, u16) {
@@ -34,10 +35,10 @@ void HLINE(s16 y, s16 x, s16 length, u16) {
         for (int c = c0; c <= c1; c++) {
             if (!markable(r, c))
                 continue;
-            u16 &rows = svcState.sliderRows[r][c];
+            u16 &rows = svcState.model.sliderRows[r][c];
             rows |= (u16)(1u << py);
             if (2 * __builtin_popcount(rows) >= rh)
-                svcState.cell[r][c].marks |= CM_SLIDER;
+                svcState.model.cell[r][c].marks |= CM_SLIDER;
         }
         return;
     }
@@ -64,7 +65,7 @@ void FILLRECT(s16 y, s16 x, s16 height, s16 width, u16) {
 
 // Toggles the outline on the border cells of a cell rectangle (inclusive
 // bounds); each cell once, so that drawing it again erases it exactly.
-void MARKOUTLINE(int top, int left, int bottom, int right) {
+void svc_mark_outline(int top, int left, int bottom, int right) {
     for (int r = top; r <= bottom; r++) {
         if (r < 0 || r >= SCR_ROWS)
             continue;
@@ -72,7 +73,7 @@ void MARKOUTLINE(int top, int left, int bottom, int right) {
             if (c < 0 || c >= SCR_COLS)
                 continue;
             if (r == top || r == bottom || c == left || c == right)
-                svcState.cell[r][c].marks ^= CM_OUTLINE;
+                svcState.model.cell[r][c].marks ^= CM_OUTLINE;
         }
     }
 }
@@ -81,6 +82,6 @@ void XORBOX(s16 y, s16 x, s16 height, s16 width) {
     if (height <= 0 || width <= 0)
         return;
     int rh = svcState.rowHeight;
-    MARKOUTLINE(floordiv(y, rh), floordiv(x, 8), floordiv(y + height - 1, rh),
+    svc_mark_outline(floordiv(y, rh), floordiv(x, 8), floordiv(y + height - 1, rh),
                 floordiv(x + width - 1, 8));
 }

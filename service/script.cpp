@@ -5,37 +5,10 @@
 #include <cstring>
 #include <strings.h>
 
-#include "service/keycodes.h"
-#include "service/svcint.h"
-
-struct NAMEDKEY {
-    const char *name;
-    u16 code;
-};
-
-// The names of the key-name table that follow no pattern, then the
-// script's own names.
-static const NAMEDKEY NAMES[] = {
-    {"Mouse", 0x0000}, {"Enter", 0x000D}, {"Alt+Enter", 0xA600},
-    {"Esc", 0x001B}, {"Ctrl+Esc", 0x1A00}, {"Alt+Esc", 0x1B00},
-    {"Shift+Esc", 0x1C00}, {"Quit", 0x001B},
-    {"\x18", 0x4800}, {"\x19", 0x5000}, {"\x1B", 0x4B00}, {"\x1A", 0x4D00},
-    {"Ctrl+\x1B", 0x7300}, {"Ctrl+\x1A", 0x7400},
-    {"Home", 0x4700}, {"End", 0x4F00}, {"PgUp", 0x4900}, {"PgDn", 0x5100},
-    {"Ctrl+Home", 0x7700}, {"Ctrl+End", 0x7500}, {"Ctrl+PgUp", 0x8400},
-    {"Ctrl+PgDn", 0x7600}, {"Alt+Home", 0x9700}, {"Alt+End", 0x9F00},
-    {"Alt+PgUp", 0x9900}, {"Alt+PgDn", 0xA100},
-    {"Ins", 0x5200}, {"Del", 0x5300}, {"Ctrl+Ins", 0x9200},
-    {"Ctrl+Del", 0x9300}, {"Alt+Ins", 0xA200}, {"Alt+Del", 0xA300},
-    {"Tab", 0x0009}, {"Shift+Tab", 0x0F00}, {"Ctrl+Tab", 0x9400},
-    {"Alt+Tab", 0xA500}, {"Ctrl+PrtSc", 0x7200},
-    {"Up", 0x4800}, {"Down", 0x5000}, {"Left", 0x4B00}, {"Right", 0x4D00},
-    {"Ctrl+Left", 0x7300}, {"Ctrl+Right", 0x7400},
-    {"\xE2\x86\x91", 0x4800}, {"\xE2\x86\x93", 0x5000},
-    {"\xE2\x86\x90", 0x4B00}, {"\xE2\x86\x92", 0x4D00},
-    {"Ctrl+\xE2\x86\x90", 0x7300}, {"Ctrl+\xE2\x86\x92", 0x7400},
-    {"Backspace", 0x0008}, {"Space", 0x0020},
-};
+#include "service/glyph.h"
+#include "service/keys.h"
+#include "service/script.h"
+#include "service/state.h"
 
 // Decodes one UTF-8 character at s (length left n); returns the bytes it
 // takes, or 0 when s does not start a valid sequence.
@@ -57,22 +30,16 @@ static int utf8_char(const unsigned char *s, size_t n, u32 *out) {
     return len;
 }
 
-// Number after a prefix such as "F" or "Ctrl+F": 1-99, else 0.
-static int fnumber(const char *name, const char *prefix) {
-    size_t n = strlen(prefix);
-    if (strncasecmp(name, prefix, n) != 0)
-        return 0;
-    const char *d = name + n;
-    if (d[0] < '1' || d[0] > '9')
-        return 0;
-    if (d[1] == '\0')
-        return d[0] - '0';
-    if (d[1] >= '0' && d[1] <= '9' && d[2] == '\0')
-        return (d[0] - '0') * 10 + d[1] - '0';
-    return 0;
+// The entry named so (with the given compare), among the key-name table's
+// names and the script's own.
+static const SVCKEY *named(const char *name, int (*same)(const char *, const char *)) {
+    for (const SVCKEY &k : SVCKEYS)
+        if (k.name && (k.flags & (KT_NAME | KT_SCRIPT)) && same(k.name, name) == 0)
+            return &k;
+    return nullptr;
 }
 
-bool SCRIPTKEY(const char *name, u16 *code) {
+bool svc_script_key(const char *name, u16 *code) {
     if (name[0] == '0' && (name[1] == 'x' || name[1] == 'X') && name[2]) {
         char *end;
         unsigned long v = strtoul(name + 2, &end, 16);
@@ -81,37 +48,17 @@ bool SCRIPTKEY(const char *name, u16 *code) {
         *code = (u16)v;
         return true;
     }
-    for (const NAMEDKEY &k : NAMES)
-        if (strcmp(k.name, name) == 0)
-            return *code = k.code, true;
-    for (const NAMEDKEY &k : NAMES)
-        if (strcasecmp(k.name, name) == 0)
-            return *code = k.code, true;
-    int n;
-    if ((n = fnumber(name, "F")) != 0 && n <= 24)
-        return *code = n <= 12 ? KCFKEY(n, 0) : KCFKEY(n - 12, KM_SHIFT), true;
-    if ((n = fnumber(name, "Ctrl+F")) != 0 && n <= 12)
-        return *code = KCFKEY(n, KM_CTRL), true;
-    if ((n = fnumber(name, "Alt+F")) != 0 && n <= 12)
-        return *code = KCFKEY(n, KM_ALT), true;
-    if (strncasecmp(name, "Ctrl+", 5) == 0 && name[5] && !name[6]) {
-        char c = name[5];
-        if (c >= 'a' && c <= 'z')
-            c = (char)(c - 'a' + 'A');
-        if (c >= 'A' && c <= 'Z')
-            return *code = (u16)(0x0100 + c - 'A' + 1), true;
-    }
-    if (strncasecmp(name, "Alt+", 4) == 0 && name[4] && !name[5]) {
-        u16 v = KCALT((u8)name[4]);
-        if (v)
-            return *code = v, true;
-    }
+    const SVCKEY *k = named(name, strcmp);
+    if (!k)
+        k = named(name, strcasecmp);
+    if (k)
+        return *code = k->code, true;
     // A single character names itself.
     u32 u;
     size_t len = strlen(name);
     int used = utf8_char((const unsigned char *)name, len, &u);
     if (used > 0 && (size_t)used == len) {
-        int b = GLYPHBYTE(u);
+        int b = svc_glyph_byte(u);
         if (b > 0)
             return *code = (u16)b, true;
     }
@@ -120,24 +67,24 @@ bool SCRIPTKEY(const char *name, u16 *code) {
 
 [[noreturn]] static void bad_line(const char *why, const char *what) {
     fflush(stdout);
-    fprintf(stderr, "rerizud: script line %u: %s%s%s\n", svcState.line, why,
+    fprintf(stderr, "rerizud: script line %u: %s%s%s\n", svcState.script.line, why,
             what ? ": " : "", what ? what : "");
-    SVCFINISH(2);
+    svc_finish(2);
 }
 
 // Next line without its line end into lineBuf; false at the end.
 static bool read_line(void) {
-    SVCSTATE &s = svcState;
+    SCRIPTSTATE &s = svcState.script;
     size_t n = 0;
-    if (s.script) {
-        ssize_t got = getline(&s.lineBuf, &s.lineCap, s.script);
+    if (s.file) {
+        ssize_t got = getline(&s.lineBuf, &s.lineCap, s.file);
         if (got < 0)
             return false;
         n = (size_t)got;
     } else {
-        if (!s.scriptText || !s.scriptText[s.scriptPos])
+        if (!s.text || !s.text[s.pos])
             return false;
-        const char *from = s.scriptText + s.scriptPos;
+        const char *from = s.text + s.pos;
         const char *nl = strchr(from, '\n');
         n = nl ? (size_t)(nl - from + 1) : strlen(from);
         if (n + 1 > s.lineCap) {
@@ -149,7 +96,7 @@ static bool read_line(void) {
         }
         memcpy(s.lineBuf, from, n);
         s.lineBuf[n] = '\0';
-        s.scriptPos += n;
+        s.pos += n;
     }
     while (n > 0 && (s.lineBuf[n - 1] == '\n' || s.lineBuf[n - 1] == '\r'))
         s.lineBuf[--n] = '\0';
@@ -219,7 +166,7 @@ static bool position(const char *p, SVCEV *ev) {
 }
 
 static void queue(const SVCEV *ev, u8 type, u8 dbl) {
-    SVCSTATE &s = svcState;
+    SCRIPTSTATE &s = svcState.script;
     SVCEV &q = s.queue[(s.queueHead + s.queueLen) % 8];
     q = *ev;
     q.type = type;
@@ -239,7 +186,7 @@ static void type_text(char *text) {
             b = *in; // not UTF-8: the byte as it is
             used = 1;
         } else {
-            b = GLYPHBYTE(u);
+            b = svc_glyph_byte(u);
             if (b <= 0)
                 bad_line("character without a code-page byte", text);
         }
@@ -252,7 +199,7 @@ static void type_text(char *text) {
 
 // Carries out one line; returns true when it queued events.
 static bool command(char *text) {
-    SVCSTATE &s = svcState;
+    SCRIPTSTATE &s = svcState.script;
     char *p = (char *)skip_blanks(text);
     if (*p == '\0' || *p == '#')
         return false;
@@ -275,7 +222,7 @@ static bool command(char *text) {
         rest[--rlen] = '\0';
     SVCEV ev = {};
     if (is("key")) {
-        if (!SCRIPTKEY(rest, &ev.key))
+        if (!svc_script_key(rest, &ev.key))
             bad_line("unknown key name", rest);
         queue(&ev, EVT_KEY, 0);
         return true;
@@ -325,18 +272,18 @@ static bool command(char *text) {
     }
     if (is("insert")) {
         if (strcmp(rest, "on") == 0)
-            s.insert = 1;
+            svcState.insert = 1;
         else if (strcmp(rest, "off") == 0)
-            s.insert = 0;
+            svcState.insert = 0;
         else
             bad_line("expected insert on or insert off", rest);
         return false;
     }
     if (is("dump")) {
         if (rlen == 0)
-            DUMPWRITE(false);
+            svc_dump_write(false);
         else if (strcmp(rest, "codes") == 0)
-            DUMPWRITE(true);
+            svc_dump_write(true);
         else
             bad_line("expected dump or dump codes", rest);
         return false;
@@ -345,8 +292,8 @@ static bool command(char *text) {
     bad_line("unknown command", word);
 }
 
-bool SCRIPTNEXT(SVCEV *ev) {
-    SVCSTATE &s = svcState;
+bool svc_script_next(SVCEV *ev) {
+    SCRIPTSTATE &s = svcState.script;
     for (;;) {
         if (s.queueLen > 0) {
             *ev = s.queue[s.queueHead];
@@ -358,8 +305,8 @@ bool SCRIPTNEXT(SVCEV *ev) {
             *ev = SVCEV{};
             ev->type = EVT_KEY;
             ev->key = (u8)*s.typing++;
-            ev->row = s.ptrRow;
-            ev->col = s.ptrCol;
+            ev->row = svcState.ptrRow;
+            ev->col = svcState.ptrCol;
             return true;
         }
         s.typing = nullptr;
@@ -367,8 +314,8 @@ bool SCRIPTNEXT(SVCEV *ev) {
             s.holdLeft--;
             *ev = SVCEV{};
             ev->type = EVT_HOLD;
-            ev->row = s.ptrRow;
-            ev->col = s.ptrCol;
+            ev->row = svcState.ptrRow;
+            ev->col = svcState.ptrCol;
             return true;
         }
         if (!read_line())
@@ -377,20 +324,13 @@ bool SCRIPTNEXT(SVCEV *ev) {
     }
 }
 
-void SCRIPTRESET(void) {
-    SVCSTATE &s = svcState;
-    if (s.script && s.scriptOwned)
-        fclose(s.script);
-    s.script = nullptr;
-    s.scriptOwned = 0;
-    free(s.scriptText);
-    s.scriptText = nullptr;
-    s.scriptPos = 0;
-    s.line = 0;
+void svc_script_reset(void) {
+    SCRIPTSTATE &s = svcState.script;
+    if (s.file && s.fileOwned)
+        fclose(s.file);
+    free(s.text);
     free(s.lineBuf);
-    s.lineBuf = nullptr;
-    s.lineCap = 0;
-    s.queueHead = s.queueLen = 0;
-    s.typing = nullptr;
-    s.holdLeft = 0;
+    if (s.dump && s.dumpOwned)
+        fclose(s.dump);
+    s = SCRIPTSTATE{};
 }

@@ -8,69 +8,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#define NCURSES_WIDECHAR 1
-#define WINDOW NCWINDOW
-#include <curses.h>
-#undef WINDOW
-
-#include "service/keycodes.h"
 #include "service/keydec.h"
-#include "service/svcint.h"
+#include "service/state.h"
 
 enum { DOUBLE_MS = 300, REPEAT_MS = 50 };
-
-static KDSEQ seqs[96];
-static int nseqs;
-
-static void add_seq(const char *cap, u16 code) {
-    char *s = tigetstr(cap);
-    if (!s || s == (char *)-1 || s[0] != '\033' || strlen(s) >= sizeof seqs[0].seq || !code)
-        return;
-    if (nseqs >= (int)(sizeof seqs / sizeof seqs[0]))
-        return;
-    strcpy(seqs[nseqs].seq, s);
-    seqs[nseqs].code = code;
-    nseqs++;
-}
-
-void TERMKEYSLOAD(void) {
-    nseqs = 0;
-    // kf1-kf12 plain, kf13-24 Shift, kf25-36 Ctrl, kf37-48 Ctrl+Shift,
-    // kf49-60 Alt, as the xterm descriptions number them.
-    for (int n = 1; n <= 60; n++) {
-        char name[8];
-        snprintf(name, sizeof name, "kf%d", n);
-        int f = (n - 1) % 12 + 1, group = (n - 1) / 12;
-        static const u8 MODS[5] = {0, KM_SHIFT, KM_CTRL, KM_CTRL, KM_ALT};
-        add_seq(name, KCFKEY(f, MODS[group]));
-    }
-    static const struct {
-        const char *cap;
-        u8 key;
-    } NAV[] = {
-        {"kcuu1", KK_UP}, {"kcud1", KK_DOWN}, {"kcub1", KK_LEFT}, {"kcuf1", KK_RIGHT},
-        {"khome", KK_HOME}, {"kend", KK_END}, {"kpp", KK_PGUP}, {"knp", KK_PGDN},
-        {"kich1", KK_INS}, {"kdch1", KK_DEL},
-    };
-    for (const auto &k : NAV)
-        add_seq(k.cap, KCNAMED(k.key, 0));
-    add_seq("kcbt", KCNAMED(KK_TAB, KM_SHIFT));
-    static const struct {
-        const char *cap;
-        u8 key;
-    } EXT[] = {
-        {"kUP", KK_UP}, {"kDN", KK_DOWN}, {"kLFT", KK_LEFT}, {"kRIT", KK_RIGHT},
-        {"kHOM", KK_HOME}, {"kEND", KK_END}, {"kPRV", KK_PGUP}, {"kNXT", KK_PGDN},
-        {"kIC", KK_INS}, {"kDC", KK_DEL},
-    };
-    for (const auto &k : EXT) {
-        char name[12];
-        snprintf(name, sizeof name, "%s3", k.cap);
-        add_seq(name, KCNAMED(k.key, KM_ALT));
-        snprintf(name, sizeof name, "%s5", k.cap);
-        add_seq(name, KCNAMED(k.key, KM_CTRL));
-    }
-}
 
 // Waits up to ms (-1: no limit) for bytes; false on time-out or a signal.
 static bool fill(int ms) {
@@ -84,7 +25,7 @@ static bool fill(int ms) {
     ssize_t got = read(t.infd, t.inbuf + t.inlen, sizeof t.inbuf - (size_t)t.inlen);
     // The terminal is gone: end as on a hang-up.
     if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
-        SVCFINISH(129);
+        svc_finish(129);
     if (got < 0)
         return false;
     t.inlen += (int)got;
@@ -107,13 +48,13 @@ static bool decode(KDRESULT *r) {
     TERMSTATE &t = svcState.term;
     if (t.inlen == 0)
         return false;
-    KEYDECODE(t.inbuf, t.inlen, false, seqs, nseqs, t.utf8, r);
+    svc_key_decode(t.inbuf, t.inlen, false, t.seqs, t.nseqs, t.utf8, r);
     while (r->kind == KD_MORE) {
         if (!fill(t.escDelay)) {
-            KEYDECODE(t.inbuf, t.inlen, true, seqs, nseqs, t.utf8, r);
+            svc_key_decode(t.inbuf, t.inlen, true, t.seqs, t.nseqs, t.utf8, r);
             break;
         }
-        KEYDECODE(t.inbuf, t.inlen, false, seqs, nseqs, t.utf8, r);
+        svc_key_decode(t.inbuf, t.inlen, false, t.seqs, t.nseqs, t.utf8, r);
     }
     if (r->kind == KD_MORE) { // cannot happen with final set; be safe
         r->kind = KD_NONE;
@@ -144,7 +85,7 @@ static bool pointer(const KDMOUSE &m, SVCEV *ev) {
     *ev = SVCEV{};
     ev->row = row;
     ev->col = col;
-    long long now = SVCNOWMS();
+    long long now = svc_now_ms();
     if (m.press) {
         if (!inside) {
             t.pressIgnored = 1;
@@ -179,55 +120,59 @@ static bool pointer(const KDMOUSE &m, SVCEV *ev) {
     return true;
 }
 
-bool TERMNEXT(SVCEV *ev, bool) {
+bool svc_term_take(SVCEV *ev) {
     TERMSTATE &t = svcState.term;
     // Given back for a key without echo: events need the screen again.
     if (t.suspended)
-        TERMRESUME();
+        svc_term_resume();
     for (;;) {
-        if (TERMRESIZED())
-            TERMRESIZE();
+        if (svc_term_resized())
+            svc_term_resize();
         KDRESULT r;
-        if (decode(&r)) {
-            if (t.small)
-                continue;
-            if (r.kind == KD_KEY) {
-                t.overlay = 0; // console text stays up until the next key
-                t.pendingLen = 0;
-                *ev = SVCEV{};
-                ev->type = EVT_KEY;
-                ev->key = r.key;
-                ev->row = svcState.ptrRow;
-                ev->col = svcState.ptrCol;
-                t.lastEventMs = SVCNOWMS();
-                return true;
-            }
-            if (r.kind == KD_MOUSE && pointer(r.mouse, ev)) {
-                t.lastEventMs = SVCNOWMS();
-                return true;
-            }
+        if (!decode(&r))
+            return false;
+        if (t.small)
             continue;
-        }
-        TERMREFRESH();
-        int wait = -1;
-        if (t.held && !t.small) {
-            long long left = t.lastEventMs + REPEAT_MS - SVCNOWMS();
-            wait = left < 0 ? 0 : (int)left;
-        }
-        if (!fill(wait) && wait >= 0 && t.held) {
+        if (r.kind == KD_KEY) {
+            t.overlay = 0; // console text stays up until the next key
+            t.pendingLen = 0;
             *ev = SVCEV{};
-            ev->type = EVT_HOLD;
+            ev->type = EVT_KEY;
+            ev->key = r.key;
             ev->row = svcState.ptrRow;
             ev->col = svcState.ptrCol;
-            t.lastEventMs = SVCNOWMS();
+            t.lastEventMs = svc_now_ms();
+            return true;
+        }
+        if (r.kind == KD_MOUSE && pointer(r.mouse, ev)) {
+            t.lastEventMs = svc_now_ms();
             return true;
         }
     }
 }
 
-// One key with the terminal in its usual mode (after a command ran).
-static int key_cooked(void) {
+bool svc_term_wait(SVCEV *ev) {
     TERMSTATE &t = svcState.term;
+    int wait = -1;
+    if (t.held && !t.small) {
+        long long left = t.lastEventMs + REPEAT_MS - svc_now_ms();
+        wait = left < 0 ? 0 : (int)left;
+    }
+    if (!fill(wait) && wait >= 0 && t.held) {
+        *ev = SVCEV{};
+        ev->type = EVT_HOLD;
+        ev->row = svcState.ptrRow;
+        ev->col = svcState.ptrCol;
+        t.lastEventMs = svc_now_ms();
+        return true;
+    }
+    return false;
+}
+
+int svc_term_key_cooked(void) {
+    TERMSTATE &t = svcState.term;
+    if (!t.scr)
+        return -1;
     struct termios old, raw;
     if (tcgetattr(t.infd, &old) != 0)
         return -1;
@@ -244,19 +189,4 @@ static int key_cooked(void) {
     }
     tcsetattr(t.infd, TCSANOW, &old);
     return n > 0 ? b[0] : -1;
-}
-
-int TERMGETKEY(void) {
-    TERMSTATE &t = svcState.term;
-    if (!t.scr)
-        return -1;
-    if (t.suspended)
-        return key_cooked();
-    for (;;) {
-        SVCEV ev;
-        TERMNEXT(&ev, false);
-        if (ev.type == EVT_KEY)
-            return ev.key;
-        SVCAPPLY(&ev);
-    }
 }

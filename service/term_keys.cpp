@@ -4,9 +4,10 @@
 // description names, and xterm mouse reports (SGR 1006 and the old form).
 #include <cstring>
 
+#include "service/glyph.h"
 #include "service/keycodes.h"
 #include "service/keydec.h"
-#include "service/svcint.h"
+#include "service/keys.h"
 
 static void key(KDRESULT *out, int used, u16 code) {
     out->kind = code || used == 0 ? KD_KEY : KD_NONE;
@@ -38,51 +39,46 @@ static u8 mods_of(long p) {
 // The code of a character with modifiers (CSI u and modifyOtherKeys).
 static u16 char_with(long ch, u8 mods) {
     switch (ch) {
-    case 9: return KCNAMED(KK_TAB, mods);
-    case 13: return KCNAMED(KK_ENTER, mods);
-    case 27: return KCNAMED(KK_ESC, mods);
-    case 8: case 127: return KCNAMED(KK_BKSP, mods);
+    case 9: return svc_key_with(KK_TAB, mods);
+    case 13: return svc_key_with(KK_ENTER, mods);
+    case 27: return svc_key_with(KK_ESC, mods);
+    case 8: case 127: return svc_key_with(KK_BKSP, mods);
     default: break;
     }
     if (ch <= 0 || ch > 0xFFFF)
         return 0;
-    if ((mods & KM_CTRL) && ch < 128) {
-        char c = (char)ch;
-        if (c >= 'a' && c <= 'z')
-            return (u16)(0x0100 + c - 'a' + 1);
-        if (c >= 'A' && c <= 'Z')
-            return (u16)(0x0100 + c - 'A' + 1);
-    }
+    if ((mods & KM_CTRL) && ch < 128 && svc_key_ctrl((u8)ch))
+        return svc_key_ctrl((u8)ch);
     if ((mods & KM_ALT) && ch < 128)
-        return KCALT((u8)ch);
-    int b = GLYPHBYTE((u32)ch);
+        return svc_key_alt((u8)ch);
+    int b = svc_glyph_byte((u32)ch);
     return b > 0 ? (u16)b : 0;
 }
 
 // CSI n ~ and its rxvt forms.
 static u16 tilde_key(long n, u8 mods) {
     switch (n) {
-    case 1: case 7: return KCNAMED(KK_HOME, mods);
-    case 2: return KCNAMED(KK_INS, mods);
-    case 3: return KCNAMED(KK_DEL, mods);
-    case 4: case 8: return KCNAMED(KK_END, mods);
-    case 5: return KCNAMED(KK_PGUP, mods);
-    case 6: return KCNAMED(KK_PGDN, mods);
+    case 1: case 7: return svc_key_with(KK_HOME, mods);
+    case 2: return svc_key_with(KK_INS, mods);
+    case 3: return svc_key_with(KK_DEL, mods);
+    case 4: case 8: return svc_key_with(KK_END, mods);
+    case 5: return svc_key_with(KK_PGUP, mods);
+    case 6: return svc_key_with(KK_PGDN, mods);
     case 11: case 12: case 13: case 14: case 15:
-        return KCFKEY((int)n - 10, mods);
+        return svc_key_fn((int)n - 10, mods);
     case 17: case 18: case 19: case 20: case 21:
-        return KCFKEY((int)n - 11, mods);
+        return svc_key_fn((int)n - 11, mods);
     case 23: case 24:
-        return KCFKEY((int)n - 12, mods);
+        return svc_key_fn((int)n - 12, mods);
     // The VT220's F13 to F20 stand for Shift+F1 to Shift+F8.
-    case 25: return KCFKEY(1, mods | KM_SHIFT);
-    case 26: return KCFKEY(2, mods | KM_SHIFT);
-    case 28: return KCFKEY(3, mods | KM_SHIFT);
-    case 29: return KCFKEY(4, mods | KM_SHIFT);
-    case 31: return KCFKEY(5, mods | KM_SHIFT);
-    case 32: return KCFKEY(6, mods | KM_SHIFT);
-    case 33: return KCFKEY(7, mods | KM_SHIFT);
-    case 34: return KCFKEY(8, mods | KM_SHIFT);
+    case 25: return svc_key_fn(1, mods | KM_SHIFT);
+    case 26: return svc_key_fn(2, mods | KM_SHIFT);
+    case 28: return svc_key_fn(3, mods | KM_SHIFT);
+    case 29: return svc_key_fn(4, mods | KM_SHIFT);
+    case 31: return svc_key_fn(5, mods | KM_SHIFT);
+    case 32: return svc_key_fn(6, mods | KM_SHIFT);
+    case 33: return svc_key_fn(7, mods | KM_SHIFT);
+    case 34: return svc_key_fn(8, mods | KM_SHIFT);
     default: return 0;
     }
 }
@@ -90,16 +86,16 @@ static u16 tilde_key(long n, u8 mods) {
 // The letter finals shared by CSI and SS3: arrows, Home, End, F1-F4.
 static u16 letter_key(unsigned char f, u8 mods) {
     switch (f) {
-    case 'A': return KCNAMED(KK_UP, mods);
-    case 'B': return KCNAMED(KK_DOWN, mods);
-    case 'C': return KCNAMED(KK_RIGHT, mods);
-    case 'D': return KCNAMED(KK_LEFT, mods);
-    case 'H': return KCNAMED(KK_HOME, mods);
-    case 'F': return KCNAMED(KK_END, mods);
-    case 'P': return KCFKEY(1, mods);
-    case 'Q': return KCFKEY(2, mods);
-    case 'R': return KCFKEY(3, mods);
-    case 'S': return KCFKEY(4, mods);
+    case 'A': return svc_key_with(KK_UP, mods);
+    case 'B': return svc_key_with(KK_DOWN, mods);
+    case 'C': return svc_key_with(KK_RIGHT, mods);
+    case 'D': return svc_key_with(KK_LEFT, mods);
+    case 'H': return svc_key_with(KK_HOME, mods);
+    case 'F': return svc_key_with(KK_END, mods);
+    case 'P': return svc_key_fn(1, mods);
+    case 'Q': return svc_key_fn(2, mods);
+    case 'R': return svc_key_fn(3, mods);
+    case 'S': return svc_key_fn(4, mods);
     default: return 0;
     }
 }
@@ -187,14 +183,14 @@ static void csi(const unsigned char *buf, int len, bool final, u8 alt, KDRESULT 
         // Linux console F1-F5: ESC [ [ A..E
         if (i + 1 >= len) {
             if (final)
-                key(out, 1, 0x001B);
+                key(out, 1, KEY_ESC);
             else
                 out->kind = KD_MORE;
             return;
         }
         unsigned char f = buf[i + 1];
         if (f >= 'A' && f <= 'E')
-            key(out, i + 2, KCFKEY(f - 'A' + 1, alt));
+            key(out, i + 2, svc_key_fn(f - 'A' + 1, alt));
         else
             none(out, i + 2);
         return;
@@ -204,7 +200,7 @@ static void csi(const unsigned char *buf, int len, bool final, u8 alt, KDRESULT 
         k++;
     if (k >= len) {
         if (final)
-            key(out, 1, 0x001B); // a lone Esc, the rest are characters
+            key(out, 1, KEY_ESC); // a lone Esc, the rest are characters
         else if (len > 32)
             none(out, len);
         else
@@ -232,7 +228,7 @@ static void csi(const unsigned char *buf, int len, bool final, u8 alt, KDRESULT 
         code = letter_key(f, mods);
         break;
     case 'Z':
-        code = KCNAMED(KK_TAB, KM_SHIFT);
+        code = svc_key_with(KK_TAB, KM_SHIFT);
         break;
     case '~':
         if (p[0] == 27)
@@ -272,7 +268,7 @@ static void ss3(const unsigned char *buf, int len, bool final, u8 alt, KDRESULT 
         m = m * 10 + (buf[k++] - '0');
     if (k >= len) {
         if (final)
-            key(out, 1, 0x001B);
+            key(out, 1, KEY_ESC);
         else
             out->kind = KD_MORE;
         return;
@@ -284,7 +280,7 @@ static void ss3(const unsigned char *buf, int len, bool final, u8 alt, KDRESULT 
         static const char PAD[] = "pqrstuvwxy"; // keypad 0-9 in application mode
         const char *d = strchr(PAD, f);
         if (f == 'M')
-            code = KCNAMED(KK_ENTER, mods);
+            code = svc_key_with(KK_ENTER, mods);
         else if (f >= 'a' && f <= 'd') // rxvt: Ctrl+arrow
             code = letter_key((unsigned char)(f - 'a' + 'A'), (u8)(mods | KM_CTRL));
         else if (f && d)
@@ -308,15 +304,15 @@ static void character(const unsigned char *buf, int len, bool final, bool utf8,
                       KDRESULT *out) {
     unsigned char b = buf[0];
     switch (b) {
-    case 0x0D: key(out, 1, 0x000D); return;
-    case 0x0A: key(out, 1, 0x000A); return;
-    case 0x09: key(out, 1, 0x0009); return;
-    case 0x08: case 0x7F: key(out, 1, 0x0008); return;
+    case 0x0D: key(out, 1, KEY_ENTER); return;
+    case 0x0A: key(out, 1, KEY_LINEFEED); return;
+    case 0x09: key(out, 1, KEY_TAB); return;
+    case 0x08: case 0x7F: key(out, 1, KEY_BACKSPACE); return;
     case 0x00: none(out, 1); return;
     default: break;
     }
     if (b < 0x1B) {
-        key(out, 1, (u16)(0x0100 + b));
+        key(out, 1, (u16)(KEY_CTRL_A - 1 + b));
         return;
     }
     if (b < 0x80) {
@@ -324,7 +320,7 @@ static void character(const unsigned char *buf, int len, bool final, bool utf8,
         return;
     }
     if (!utf8) {
-        int c = GLYPHBYTE(b);
+        int c = svc_glyph_byte(b);
         if (c > 0)
             key(out, 1, (u16)c);
         else
@@ -356,7 +352,7 @@ static void character(const unsigned char *buf, int len, bool final, bool utf8,
         }
         u = u << 6 | (buf[i] & 0x3F);
     }
-    int c = GLYPHBYTE(u);
+    int c = svc_glyph_byte(u);
     if (c > 0)
         key(out, n, (u16)c);
     else
@@ -389,8 +385,8 @@ static int named(const unsigned char *buf, int len, const KDSEQ *seqs, int nseqs
     return 0;
 }
 
-void KEYDECODE(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
-               int nseqs, bool utf8, KDRESULT *out) {
+void svc_key_decode(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
+                    int nseqs, bool utf8, KDRESULT *out) {
     *out = KDRESULT{};
     if (len <= 0) {
         out->kind = KD_MORE;
@@ -409,7 +405,7 @@ void KEYDECODE(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
     }
     if (len == 1) {
         if (final)
-            key(out, 1, 0x001B);
+            key(out, 1, KEY_ESC);
         else
             out->kind = KD_MORE;
         return;
@@ -438,16 +434,16 @@ void KEYDECODE(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
             out->kind = KD_MORE;
             return;
         }
-        key(out, 2, 0x1B00);
+        key(out, 2, KEY_ALT_ESC);
         return;
     }
     // Alt with a character.
     u16 code;
     switch (b) {
-    case 0x0D: code = KCNAMED(KK_ENTER, KM_ALT); break;
-    case 0x09: code = KCNAMED(KK_TAB, KM_ALT); break;
-    case 0x08: case 0x7F: code = KCNAMED(KK_BKSP, KM_ALT); break;
-    default: code = KCALT(b); break;
+    case 0x0D: code = svc_key_with(KK_ENTER, KM_ALT); break;
+    case 0x09: code = svc_key_with(KK_TAB, KM_ALT); break;
+    case 0x08: case 0x7F: code = svc_key_with(KK_BKSP, KM_ALT); break;
+    default: code = svc_key_alt(b); break;
     }
     if (code) {
         key(out, 2, code);

@@ -7,58 +7,54 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "service/svcint.h"
-
-static char restoreSeq[512];
-static size_t restoreLen;
-static struct termios savedMode;
-static int ttyFd = -1;
-static volatile sig_atomic_t active;
-static volatile sig_atomic_t resized;
+#include "service/state.h"
 
 static const int FATAL[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT,
                             SIGBUS, SIGFPE, SIGILL, SIGPIPE};
 
 static void on_fatal(int sig) {
-    if (active) {
-        active = 0;
-        ssize_t n = write(ttyFd, restoreSeq, restoreLen);
+    TERMSIGNAL &s = svcState.term.sig;
+    if (s.active) {
+        s.active = 0;
+        ssize_t n = write(s.fd, s.restore, s.restoreLen);
         (void)n;
-        tcsetattr(ttyFd, TCSANOW, &savedMode);
+        tcsetattr(s.fd, TCSANOW, &s.mode);
     }
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
 static void on_resize(int) {
-    resized = 1;
+    svcState.term.sig.resized = 1;
 }
 
-void TERMSIGNALS(int fd, const char *restore, const struct termios *mode) {
-    ttyFd = fd;
-    savedMode = *mode;
-    restoreLen = strlen(restore);
-    if (restoreLen >= sizeof restoreSeq)
-        restoreLen = sizeof restoreSeq - 1;
-    memcpy(restoreSeq, restore, restoreLen);
+void svc_term_signals(int fd, const char *restore, const struct termios *mode) {
+    TERMSIGNAL &s = svcState.term.sig;
+    s.fd = fd;
+    s.mode = *mode;
+    s.restoreLen = strlen(restore);
+    if (s.restoreLen >= sizeof s.restore)
+        s.restoreLen = sizeof s.restore - 1;
+    memcpy(s.restore, restore, s.restoreLen);
     struct sigaction sa;
     memset(&sa, 0, sizeof sa);
     sa.sa_handler = on_fatal;
     sigemptyset(&sa.sa_mask);
-    for (int s : FATAL)
-        sigaction(s, &sa, nullptr);
+    for (int sig : FATAL)
+        sigaction(sig, &sa, nullptr);
     sa.sa_handler = on_resize;
     sigaction(SIGWINCH, &sa, nullptr); // no SA_RESTART: the wait wakes up
-    active = 1;
+    s.active = 1;
 }
 
-void TERMSIGACTIVE(bool on) {
-    active = on ? 1 : 0;
+void svc_term_sig_active(bool on) {
+    svcState.term.sig.active = on ? 1 : 0;
 }
 
-bool TERMRESIZED(void) {
-    if (!resized)
+bool svc_term_resized(void) {
+    TERMSIGNAL &s = svcState.term.sig;
+    if (!s.resized)
         return false;
-    resized = 0;
+    s.resized = 0;
     return true;
 }

@@ -3,7 +3,10 @@
 // full screen. They follow the pointer through the backend's events until
 // the button goes up, showing the new place as an outline, and never leave
 // a window where its title line can no longer be reached.
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/flags.h"
+#include "service/keys.h"
+#include "service/state.h"
 
 enum { MIN_ROWS = 4, MIN_COLS = 12 };
 
@@ -16,12 +19,12 @@ struct RECT {
 };
 
 static void outline(const RECT &r) {
-    MARKOUTLINE(r.top, r.left, r.bottom, r.right);
+    svc_mark_outline(r.top, r.left, r.bottom, r.right);
 }
 
 static RECT abs_rect(const WINDOW *w) {
     RECT r;
-    WINABS(w, &r.top, &r.left);
+    svc_win_abs(w, &r.top, &r.left);
     r.bottom = r.top + w->height - 1;
     r.right = r.left + w->width - 1;
     return r;
@@ -54,15 +57,15 @@ static RECT moved(const RECT &r, int dr, int dc) {
 // Where moving the given edges by (dr, dc) puts r, keeping the minimum size.
 static RECT resized(const RECT &r, u16 edges, int dr, int dc) {
     RECT n = r;
-    if (edges & 1)
+    if (edges & EDGE_TOP)
         n.top = clampi(r.top + dr, -1, r.bottom - (MIN_ROWS - 1));
-    if (edges & 4)
+    if (edges & EDGE_BOTTOM)
         n.bottom = r.bottom + dr < n.top + MIN_ROWS - 1 ? n.top + MIN_ROWS - 1 : r.bottom + dr;
     if (n.top > SCR_ROWS - 2)
         n.top = SCR_ROWS - 2;
-    if (edges & 8)
+    if (edges & EDGE_LEFT)
         n.left = r.left + dc > r.right - (MIN_COLS - 1) ? r.right - (MIN_COLS - 1) : r.left + dc;
-    if (edges & 2)
+    if (edges & EDGE_RIGHT)
         n.right = r.right + dc < n.left + MIN_COLS - 1 ? n.left + MIN_COLS - 1 : r.right + dc;
     if (n.left > SCR_COLS - 5)
         n.left = SCR_COLS - 5;
@@ -79,15 +82,15 @@ static bool follow(WINDOW *w, u16 edges, RECT *out) {
     outline(now);
     for (;;) {
         SVCEV ev;
-        SVCNEXT(&ev, false);
+        svc_next(&ev, false);
         if (ev.type == EVT_KEY) {
-            if (ev.key == 0x001B) {
+            if (ev.key == KEY_ESC) {
                 outline(now);
                 return false;
             }
             continue;
         }
-        SVCAPPLY(&ev);
+        svc_apply(&ev);
         if (ev.type == EVT_HOLD)
             continue;
         int dr = svcState.ptrRow - pr, dc = svcState.ptrCol - pc;
@@ -113,7 +116,7 @@ static void layout_of(WINDOW *w) {
 }
 
 void TBDRAG(void) {
-    WINDOW *w = SVCOPWIN();
+    WINDOW *w = svc_op_win();
     RECT r;
     if (!w || !follow(w, 0, &r))
         return;
@@ -125,9 +128,9 @@ void TBDRAG(void) {
 }
 
 void BORDRAG(u16 edges) {
-    WINDOW *w = SVCOPWIN();
+    WINDOW *w = svc_op_win();
     RECT r;
-    if (!w || !(edges & 15) || !follow(w, edges & 15, &r))
+    if (!w || !(edges & EDGE_ALL) || !follow(w, edges & EDGE_ALL, &r))
         return;
     s16 h = w->height, wd = w->width;
     place(w, r);
@@ -138,13 +141,13 @@ void BORDRAG(u16 edges) {
 }
 
 void TBICONL(void) {
-    WINDOW *w = SVCOPWIN();
+    WINDOW *w = svc_op_win();
     if (w)
-        WINRESTACK(w, false);
+        svc_win_restack(w, false);
 }
 
 void TBICONR(void) {
-    WINDOW *w = SVCOPWIN();
+    WINDOW *w = svc_op_win();
     if (!w)
         return;
     SVCWIN *sw = (SVCWIN *)w;

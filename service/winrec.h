@@ -14,12 +14,19 @@ enum : u16 {
     WF_TEXTCURSOR = 0x0001, // the text cursor is shown in this window
     WF_MSGPOPUP = 0x0002,   // message pop-up
     WF_PULLDOWN = 0x0004,   // pull-down
-    WF_CLOSEONEXIT = 0x0008,
+    WF_CLOSEONEXIT = 0x0008, // closes on an exit key
     WF_POPLAYOUT = 0x0010,  // layout runs the pop-up placement afterwards
     WF_NOTITLE = 0x0020,    // pop-up: no title line, one more usable row
     WF_SERVICE = 0x0100,    // set by the service, cleared by the program
     WF_REFIT = 0x0400,      // the next layout only re-fits viewport widths
     WF_HELPPOP = 0x4000,    // pop-up panel or help window
+};
+
+// The MKWINDOW styles the program uses besides 0: the first winFlags.
+enum : u16 {
+    WS_POPUP = WF_POPLAYOUT | WF_NOTITLE,               // 0x30: pop-up panel
+    WS_MSGPOPUP = WS_POPUP | WF_MSGPOPUP,               // 0x32: message pop-up
+    WS_PULLDOWN = WS_POPUP | WF_PULLDOWN | WF_CLOSEONEXIT, // 0x3c: pull-down
 };
 
 struct WINDOW {

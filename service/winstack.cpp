@@ -4,18 +4,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "service/svcint.h"
+#include "service/entries.h"
+#include "service/state.h"
 
-bool WINALIVE(const WINDOW *w) {
+bool svc_win_alive(const WINDOW *w) {
     if (!w)
         return false;
-    for (const WINDOW *x = svcState.top; x; x = x->below)
+    for (const WINDOW *x = svcState.stack.top; x; x = x->below)
         if (x == w)
             return true;
     return false;
 }
 
-void WINABS(const WINDOW *w, int *row, int *col) {
+void svc_win_abs(const WINDOW *w, int *row, int *col) {
     *row = w->row;
     *col = w->col;
     if (w->owner) {
@@ -24,10 +25,10 @@ void WINABS(const WINDOW *w, int *row, int *col) {
     }
 }
 
-WINDOW *WINAT(int row, int col) {
-    for (WINDOW *w = svcState.top; w; w = w->below) {
+WINDOW *svc_win_at(int row, int col) {
+    for (WINDOW *w = svcState.stack.top; w; w = w->below) {
         int r, c;
-        WINABS(w, &r, &c);
+        svc_win_abs(w, &r, &c);
         if (row >= r && row < r + w->height && col >= c && col < c + w->width)
             return w;
     }
@@ -38,40 +39,40 @@ static void unlink_win(WINDOW *w) {
     if (w->below)
         w->below->above = w->above;
     else
-        svcState.bottom = w->above;
+        svcState.stack.bottom = w->above;
     if (w->above)
         w->above->below = w->below;
     else
-        svcState.top = w->below;
+        svcState.stack.top = w->below;
     w->below = w->above = nullptr;
 }
 
 static void push_top(WINDOW *w) {
-    w->below = svcState.top;
+    w->below = svcState.stack.top;
     w->above = nullptr;
-    if (svcState.top)
-        svcState.top->above = w;
+    if (svcState.stack.top)
+        svcState.stack.top->above = w;
     else
-        svcState.bottom = w;
-    svcState.top = w;
+        svcState.stack.bottom = w;
+    svcState.stack.top = w;
 }
 
 static void push_bottom(WINDOW *w) {
-    w->above = svcState.bottom;
+    w->above = svcState.stack.bottom;
     w->below = nullptr;
-    if (svcState.bottom)
-        svcState.bottom->below = w;
+    if (svcState.stack.bottom)
+        svcState.stack.bottom->below = w;
     else
-        svcState.top = w;
-    svcState.bottom = w;
+        svcState.stack.top = w;
+    svcState.stack.bottom = w;
 }
 
-void WINRESTACK(WINDOW *w, bool toTop) {
-    assert(WINALIVE(w));
+void svc_win_restack(WINDOW *w, bool toTop) {
+    assert(svc_win_alive(w));
     // The group keeps its own order: take it out bottom to top into a chain
     // of its own (linked through above), then put the chain back.
     WINDOW *first = nullptr, *last = nullptr;
-    for (WINDOW *x = svcState.bottom, *next; x; x = next) {
+    for (WINDOW *x = svcState.stack.bottom, *next; x; x = next) {
         next = x->above;
         if (x != w && x->owner != w)
             continue;
@@ -117,44 +118,44 @@ WINDOW *MKWINDOW(s16 height, s16 width, const char *title, LAYOUTFN layout,
 }
 
 WINDOW *DELWIN(WINDOW *w) {
-    if (!WINALIVE(w))
-        return svcState.top;
+    if (!svc_win_alive(w))
+        return svcState.stack.top;
     unlink_win(w);
     // Windows it owned stay where they were on the screen, now on their own,
     // so that no later drawing reaches through a released record.
-    for (WINDOW *x = svcState.top; x; x = x->below) {
+    for (WINDOW *x = svcState.stack.top; x; x = x->below) {
         if (x->owner == w) {
             x->row = (s16)(x->row + w->row);
             x->col = (s16)(x->col + w->col);
             x->owner = nullptr;
         }
     }
-    if (svcState.lastDrawn == w)
-        svcState.lastDrawn = nullptr;
+    if (svcState.model.lastDrawn == w)
+        svcState.model.lastDrawn = nullptr;
     if (svcState.activeWin == w)
         svcState.activeWin = nullptr;
     if (svcState.topWin == w)
         svcState.topWin = nullptr;
     free(w);
-    return svcState.top;
+    return svcState.stack.top;
 }
 
 WINDOW *TOPWIN(s16, s16) {
-    return svcState.top;
+    return svcState.stack.top;
 }
 
 WINDOW *SELWIN(WINDOW *w) {
-    if (!WINALIVE(w))
+    if (!svc_win_alive(w))
         return nullptr;
-    WINRESTACK(w, true);
+    svc_win_restack(w, true);
     return w;
 }
 
-void WINDROPALL(void) {
-    while (svcState.top) {
-        WINDOW *w = svcState.top;
+void svc_win_drop_all(void) {
+    while (svcState.stack.top) {
+        WINDOW *w = svcState.stack.top;
         unlink_win(w);
         free(w);
     }
-    svcState.lastDrawn = svcState.activeWin = svcState.topWin = nullptr;
+    svcState.model.lastDrawn = svcState.activeWin = svcState.topWin = nullptr;
 }

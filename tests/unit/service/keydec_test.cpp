@@ -12,7 +12,7 @@ namespace {
 KDRESULT decode(const std::string &bytes, bool final = true, const KDSEQ *seqs = nullptr,
                 int n = 0, bool utf8 = true) {
     KDRESULT r;
-    KEYDECODE((const unsigned char *)bytes.data(), (int)bytes.size(), final, seqs, n, utf8, &r);
+    svc_key_decode((const unsigned char *)bytes.data(), (int)bytes.size(), final, seqs, n, utf8, &r);
     return r;
 }
 

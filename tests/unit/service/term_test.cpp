@@ -32,8 +32,8 @@ class Term : public ::testing::Test {
         struct winsize ws = {25, 80, 0, 0};
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
         ASSERT_EQ(SVCTESTBIND(&t, "", 0), 0);
-        ASSERT_TRUE(TERMOPEN(slave, slave));
-        svcState.backend = BK_TERMINAL;
+        ASSERT_TRUE(svc_term_open(slave, slave));
+        svcState.device = &svcTerminalDevice;
         drain();
     }
     void TearDown() override {
@@ -127,13 +127,13 @@ TEST_F(Term, PointerPressesMovesReleasesAndDoubleClicks) {
 TEST_F(Term, AButtonHeldStillRepeatsAndAPressOffTheScreenIsDropped) {
     type("\x1b[<0;3;3M");
     EXPECT_EQ(next().eventFlags, EV_PRESS | EV_MOVED);
-    long long from = SVCNOWMS();
+    long long from = svc_now_ms();
     for (int i = 0; i < 3; i++) {
         INEVENT e = next();
         EXPECT_EQ(e.eventFlags, 0);
         EXPECT_EQ(e.buttonState, 1);
     }
-    EXPECT_GE(SVCNOWMS() - from, 100);
+    EXPECT_GE(svc_now_ms() - from, 100);
     type("\x1b[<0;3;3m\x1b[<0;90;30M\x1b[<0;90;30m" "z");
     EXPECT_EQ(next().eventFlags, EV_RELEASE);
     EXPECT_EQ(next().keyCode, 'z');
@@ -147,16 +147,16 @@ TEST_F(Term, OneChangedCellSendsTheCellAndTheCursorMove) {
     t.WINDECOR(w, 0);
     for (s16 r = 2; r < 19; r++)
         t.PUTTEXT(w, r, 1, 40, 23, "some text in a window, some more of it..");
-    TERMREFRESH();
+    svc_term_present();
     std::string first = drain();
     EXPECT_GT(first.size(), 1000u);
     t.FILLCELL(w, 10, 20, 1, 23, 'Q');
-    TERMREFRESH();
+    svc_term_present();
     std::string one = drain();
     EXPECT_NE(one.find('Q'), std::string::npos);
     EXPECT_LT(one.size(), 64u) << testing::PrintToString(one);
     // Nothing changed: nothing is sent.
-    TERMREFRESH();
+    svc_term_present();
     EXPECT_EQ(drain(), "");
 }
 
@@ -171,15 +171,15 @@ TEST_F(TermWithoutShapes, TheBlockCursorStaysABlock) {
     const std::string visible = "\x1b[34l", normal = "\x1b[34h";
     BIOSSETPOS(5, 5);
     BIOSSHAPE(0, 13); // block
-    TERMREFRESH();
+    svc_term_present();
     std::string first = drain();
     EXPECT_NE(first.find(visible), std::string::npos) << testing::PrintToString(first);
     BIOSSETPOS(5, 6);
-    TERMREFRESH();
+    svc_term_present();
     std::string moved = drain();
     EXPECT_EQ(moved.find(normal), std::string::npos) << testing::PrintToString(moved);
     BIOSSHAPE(12, 13); // underline
-    TERMREFRESH();
+    svc_term_present();
     std::string under = drain();
     EXPECT_NE(under.find(normal), std::string::npos) << testing::PrintToString(under);
 }
@@ -187,14 +187,14 @@ TEST_F(TermWithoutShapes, TheBlockCursorStaysABlock) {
 TEST_F(Term, ATooSmallTerminalSaysSoAndTheScreenComesBackWhenItGrows) {
     struct winsize small = {20, 70, 0, 0}, big = {30, 100, 0, 0};
     ioctl(master, TIOCSWINSZ, &small);
-    TERMRESIZE();
-    TERMREFRESH();
+    svc_term_resize();
+    svc_term_present();
     std::string s = drain();
     EXPECT_NE(s.find("at least 80 x 25"), std::string::npos);
     EXPECT_NE(s.find("70 x 20"), std::string::npos);
     ioctl(master, TIOCSWINSZ, &big);
-    TERMRESIZE();
-    TERMREFRESH();
+    svc_term_resize();
+    svc_term_present();
     s = drain();
     EXPECT_NE(s.find("rerizud"), std::string::npos); // the opening screen again
 }
@@ -203,13 +203,13 @@ TEST_F(Term, ConsoleTextShowsUntilTheNextKeyAndAgainAtTheEnd) {
     // The fatal error report: both of its lines are seen.
     DOSPRINT("Error %u %u %u %u %s\n", 16, 1, 0, 0, "(null)");
     DOSPRINT("\n Hit the keyboard to continue.");
-    TERMREFRESH();
+    svc_term_present();
     std::string shown = drain();
     EXPECT_NE(shown.find("Error 16 1 0 0 (null)"), std::string::npos);
     EXPECT_NE(shown.find("Hit the keyboard to continue."), std::string::npos);
     type("k");
     EXPECT_EQ(next().keyCode, 'k');
-    TERMREFRESH();
+    svc_term_present();
     std::string after = drain();
     EXPECT_EQ(after.find("Error 16"), std::string::npos);
     // Kept for the normal screen once the terminal is given back.
@@ -218,7 +218,7 @@ TEST_F(Term, ConsoleTextShowsUntilTheNextKeyAndAgainAtTheEnd) {
 }
 
 TEST_F(Term, TheKeyWithoutEchoIsReadOnTheTerminalGivenBack) {
-    TERMREFRESH();
+    svc_term_present();
     drain();
     DOSPRINT("Error %u %u %u %u %s\n", 16, 1, 0, 0, "(null)");
     DOSPRINT("\n Hit the keyboard to continue.");
@@ -243,15 +243,15 @@ TEST_F(Term, TheKeyWithoutEchoIsReadOnTheTerminalGivenBack) {
 }
 
 TEST_F(Term, ClosingGivesTheTerminalBack) {
-    TERMREFRESH();
+    svc_term_present();
     drain();
-    TERMCLOSE();
+    svc_term_close();
     std::string s = drain();
     EXPECT_NE(s.find("\x1b[?1002l"), std::string::npos);
     EXPECT_NE(s.find("\x1b[?1006l"), std::string::npos);
     EXPECT_NE(s.find("\x1b[?1049l"), std::string::npos); // the normal screen
-    TERMCLOSE(); // twice is harmless
-    svcState.backend = BK_HEADLESS;
+    svc_term_close(); // twice is harmless
+    svcState.device = &svcHeadlessDevice;
 }
 
 // A terminal that cannot place the cursor is refused, and left in the
@@ -265,7 +265,7 @@ TEST(TermRefused, ATerminalWithoutCursorAddressingIsNotSetUp) {
     ASSERT_EQ(tcgetattr(slave, &before), 0);
     ASSERT_EQ(SVCTESTBIND(&t, "", 0), 0);
     setenv("TERM", "dumb", 1);
-    EXPECT_FALSE(TERMOPEN(slave, slave));
+    EXPECT_FALSE(svc_term_open(slave, slave));
     setenv("TERM", "xterm-256color", 1);
     ASSERT_EQ(tcgetattr(slave, &after), 0);
     EXPECT_EQ(after.c_lflag, before.c_lflag);

@@ -1,0 +1,57 @@
+// The terminal device: events from the terminal, the model shown on it,
+// a clock of real time, console text kept readable over the screen, and
+// the terminal handed back in its usual mode around a command and for a
+// key read without echo.
+#include <cstdio>
+#include <cstdlib>
+
+#include "service/state.h"
+
+static int take(SVCEV *ev) {
+    return svc_term_take(ev) ? DEV_TAKEN : DEV_WAIT;
+}
+
+// 18.2 ticks a second since the terminal was taken.
+static u32 ticks(void) {
+    long long ms = svc_now_ms() - svcState.term.startMs;
+    return (u32)(ms * 182 / 10000);
+}
+
+static void print(const char *format, va_list ap) {
+    char text[1024];
+    vsnprintf(text, sizeof text, format, ap);
+    svc_term_print(text);
+}
+
+static int command(const char *line) {
+    svc_term_suspend();
+    int status = svc_exit_status(system(line));
+    if (status != 0) {
+        fputs("\nPress a key to return to rerizud", stdout);
+        fflush(stdout);
+        svc_term_key_cooked();
+        fputs("\n", stdout);
+        fflush(stdout);
+    }
+    svc_term_resume();
+    return status;
+}
+
+// The key is read on the normal screen, below the console text that asks
+// for it; the next event takes the screen again.
+static int getkey(void) {
+    svc_term_suspend();
+    svc_term_console_out();
+    return svc_term_key_cooked();
+}
+
+static void finish(void) {
+    svc_term_close();
+    svcState.device = &svcNullDevice;
+    svc_term_console_out();
+}
+
+const SVCDEVICE svcTerminalDevice = {
+    "terminal", take, svc_term_present, svc_term_wait, ticks, svc_term_beep,
+    print, command, getkey, finish,
+};

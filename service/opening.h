@@ -1,0 +1,6 @@
+// The opening screen the model shows from binding until the program's
+// first repaint.
+#pragma once
+
+// Draws it into the model; the first drawing of the program clears it.
+void svc_opening_show(void);

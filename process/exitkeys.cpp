@@ -1,30 +1,19 @@
 // The exit-key list that PROCESS hands to the dialog manager: the keys that
-// end a dialog cycle so that the panel's rules can act on them. 0xFFFF
-// holds the places of F6, F10, F18 and Alt+F7, which stay in the dialog.
+// end a dialog cycle so that the panel's rules can act on them, in the
+// order of their places in the service's key table (service/keys.h).
+// KEY_HELD holds the places of F6, F10, F18 and Alt+F7, which stay in the
+// dialog.
 #include "process/process.h"
+#include "service/keys.h"
 
-const u16 EXITKEYS[105] = {
-    0x0001, 0x001B, 0x000D,
-    // F1-F5, (F6), F7-F9, (F10), F11, F12
-    0x3B00, 0x3C00, 0x3D00, 0x3E00, 0x3F00, 0xFFFF, 0x4100, 0x4200, 0x4300,
-    0xFFFF, 0x8500, 0x8600,
-    // F13-F17, (F18), F19-F22, F23, F24
-    0x5400, 0x5500, 0x5600, 0x5700, 0x5800, 0xFFFF, 0x5A00, 0x5B00, 0x5C00,
-    0x5D00, 0x8700, 0x8800,
-    // Alt+F1-Alt+F6, (Alt+F7), Alt+F8-Alt+F12
-    0x6800, 0x6900, 0x6A00, 0x6B00, 0x6C00, 0x6D00, 0xFFFF, 0x6F00, 0x7000,
-    0x7100, 0x8B00, 0x8C00,
-    // Ctrl+F1-Ctrl+F12
-    0x5E00, 0x5F00, 0x6000, 0x6100, 0x6200, 0x6300, 0x6400, 0x6500, 0x6600,
-    0x6700, 0x8900, 0x8A00,
-    // Alt+A-Alt+Z
-    0x1E00, 0x3000, 0x2E00, 0x2000, 0x1200, 0x2100, 0x2200, 0x2300, 0x1700,
-    0x2400, 0x2500, 0x2600, 0x3200, 0x3100, 0x1800, 0x1900, 0x1000, 0x1300,
-    0x1F00, 0x1400, 0x1600, 0x2F00, 0x1100, 0x2D00, 0x1500, 0x2C00,
-    // Ctrl+A-Ctrl+Z
-    0x0101, 0x0102, 0x0103, 0x0104, 0x0105, 0x0106, 0x0107, 0x0108, 0x0109,
-    0x010A, 0x010B, 0x010C, 0x010D, 0x010E, 0x010F, 0x0110, 0x0111, 0x0112,
-    0x0113, 0x0114, 0x0115, 0x0116, 0x0117, 0x0118, 0x0119, 0x011A,
-    0x0002,
+// An array cannot take a constant table's elements without naming each:
+// the places, sixteen at a time.
+#define RZ_E4(i) svc_exit_key(i), svc_exit_key(i + 1), svc_exit_key(i + 2), svc_exit_key(i + 3)
+#define RZ_E16(i) RZ_E4(i), RZ_E4(i + 4), RZ_E4(i + 8), RZ_E4(i + 12)
+const u16 EXITKEYS[EXITKEY_COUNT + 1] = {
+    RZ_E16(1), RZ_E16(17), RZ_E16(33), RZ_E16(49), RZ_E16(65), RZ_E16(81),
+    RZ_E4(97), RZ_E4(101),
     0,
 };
+#undef RZ_E16
+#undef RZ_E4

@@ -119,7 +119,7 @@ struct SVCKEY {
     u8 exitAt;        // place in the exit-key list, 1-104; 0 when it has none
 };
 
-enum { KEYNAME_COUNT = 153, EXITKEY_COUNT = 104 };
+constexpr int KEYNAME_COUNT = 153, EXITKEY_COUNT = 104;
 
 // The key-name table's entries in its order (the first match wins, so Esc
 // is named before Quit), then the script's own names and the system's

@@ -15,7 +15,7 @@ std::string SVCROWTEXT(int row) {
     s.reserve(SCR_COLS * 3);
     char u[4];
     for (int c = 0; c < SCR_COLS; c++) {
-        int n = svc_utf8(svc_glyph_uni(svcState.model.cell[row][c].ch), u);
+        int n = svc_utf8(svc_cell_char(svcState.model.cell[row][c]), u);
         s.append(u, (size_t)n);
     }
     return s;

@@ -26,6 +26,8 @@ rz_start() {
 }
 
 rz_stop() {
+    # A test may end before it started a server.
+    [ -n "${sock:-}" ] || return 0
     tmux -L "$sock" kill-server 2>/dev/null || true
 }
 

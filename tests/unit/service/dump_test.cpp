@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "service/glyph.h"
+#include "service/term.h"
 #include "service/testing.h"
 
 namespace {
@@ -27,6 +29,21 @@ size_t chars(const std::string &s) {
     for (unsigned char c : s)
         n += (c & 0xC0) != 0x80;
     return n;
+}
+
+// n characters of a UTF-8 text from character from on.
+std::string part(const std::string &s, size_t from, size_t n) {
+    size_t i = 0, k = 0, start = std::string::npos;
+    for (; i < s.size(); i++) {
+        if (((unsigned char)s[i] & 0xC0) == 0x80)
+            continue;
+        if (k == from)
+            start = i;
+        if (k == from + n)
+            break;
+        k++;
+    }
+    return start == std::string::npos ? "" : s.substr(start, i - start);
 }
 
 // The glyph of one byte, as a dump shows it.
@@ -83,6 +100,51 @@ TEST(Dump, HeaderRowsAndCodes) {
     EXPECT_EQ(l[5].substr(3, 3), "│");
     EXPECT_EQ(l[5].substr(6), "a ↑◢" + std::string(14, ' ') + "│" + std::string(57, ' '));
 
+}
+
+// A line through the middle of blank cells (a pull-down's separator) is
+// drawn by the terminal as a line, so the dump shows it too; over text, and
+// for the marks the terminal shows only as attributes, the text stays.
+TEST(Dump, TheMarksTheTerminalDrawsAsCharacters) {
+    struct Case {
+        const char *what;
+        s16 y;   // pixel row inside the cell row, or -1 for a rectangle
+        const char *want;
+    } cases[] = {
+        {"middle line", 7, "──a─b─"},
+        {"underline", 13, "  a b "},
+        {"overline", 0, "  a b "},
+        {"cursor rectangle", -1, "  a b "},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_EQ(SVCTESTBIND(&t, "", 0), 0);
+        t.CLRSCRN();
+        WINDOW *w = t.MKWINDOW(5, 10, "", nullptr, 0);
+        const char text[] = {' ', '\0', 'a', ' ', 'b', ' '};
+        t.PUTTEXT(w, 2, 1, 6, 0, text);
+        if (k.y >= 0)
+            t.HLINE((s16)(2 * 14 + k.y), 8, 6 * 8, 0);
+        else
+            t.FILLRECT(2 * 14, 8, 14, 6 * 8, 0);
+        EXPECT_EQ(part(SVCROWTEXT(2), 0, 8), std::string(" ") + k.want + " ");
+        // The terminal shows each cell with the same character, in colour
+        // and without.
+        for (int c = 1; c <= 6; c++) {
+            for (bool colour : {true, false}) {
+                TERMLOOK l;
+                svc_term_look(*SVCCELLAT(2, c), 0, colour, &l);
+                EXPECT_EQ(l.ch, svc_cell_char(*SVCCELLAT(2, c))) << c;
+            }
+        }
+    }
+    // A window outline over the separator leaves its line; a repaint of
+    // the cells takes it away.
+    t.XORBOX(2 * 14, 8, 14, 6 * 8);
+    t.HLINE(2 * 14 + 7, 8, 6 * 8, 0);
+    EXPECT_EQ(part(SVCROWTEXT(2), 1, 6), "──a─b─");
+    t.FILLCELL(t.TOPWIN(0, 0), 2, 1, 6, 0, ' ');
+    EXPECT_EQ(part(SVCROWTEXT(2), 1, 6), "      ");
 }
 
 TEST(Dump, DumpCodesAddsTwentyFiveRowsOfHex) {

@@ -1,11 +1,11 @@
 // The key-name table of ":IFKEY" rules and the /K option: the 153 names of
-// the service's key table (service/keys.h) with the key codes the input
+// the service's key table (service/keycodes.h) with the key codes the input
 // events deliver, in its fixed order (the first match wins, so "Esc" is
 // found before "Quit" by code).
 #include <cstring>
 
 #include "panel/panel.h"
-#include "service/keys.h"
+#include "service/keycodes.h"
 
 static_assert(KEYNAMES_COUNT == KEYNAME_COUNT, "the service's key table has every name");
 

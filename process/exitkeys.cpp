@@ -1,10 +1,10 @@
 // The exit-key list that PROCESS hands to the dialog manager: the keys that
 // end a dialog cycle so that the panel's rules can act on them, in the
-// order of their places in the service's key table (service/keys.h).
+// order of their places in the service's key table (service/keycodes.h).
 // KEY_HELD holds the places of F6, F10, F18 and Alt+F7, which stay in the
 // dialog.
 #include "process/process.h"
-#include "service/keys.h"
+#include "service/keycodes.h"
 
 // An array cannot take a constant table's elements without naming each:
 // the places, sixteen at a time.

@@ -6,7 +6,7 @@
 
 #include "service/entries.h"
 #include "service/flags.h"
-#include "service/keys.h"
+#include "service/keycodes.h"
 #include "service/state.h"
 
 static const char INHIBITED[] = " X  Input inhibited ";

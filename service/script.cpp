@@ -6,7 +6,7 @@
 #include <strings.h>
 
 #include "service/glyph.h"
-#include "service/keys.h"
+#include "service/keycodes.h"
 #include "service/script.h"
 #include "service/state.h"
 

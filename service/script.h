@@ -32,7 +32,7 @@ struct SCRIPTSTATE {
 bool svc_script_next(SVCEV *ev);
 // Closes the script and the dump file and forgets every part of the state.
 void svc_script_reset(void);
-// The key code of a script key name (service/keys.h: the key-name
+// The key code of a script key name (service/keycodes.h: the key-name
 // table's names and the script's own, exactly or regardless of case, a
 // code written 0xNNNN, or a single character); false when unknown.
 bool svc_script_key(const char *name, u16 *code);

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "service/glyph.h"
-#include "service/keycodes.h"
+#include "service/keymods.h"
 #include "service/keydec.h"
-#include "service/keys.h"
+#include "service/keycodes.h"
 
 static void key(KDRESULT *out, int used, u16 code) {
     out->kind = code || used == 0 ? KD_KEY : KD_NONE;

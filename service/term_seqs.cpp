@@ -9,7 +9,7 @@
 #include <curses.h>
 #undef WINDOW
 
-#include "service/keycodes.h"
+#include "service/keymods.h"
 #include "service/state.h"
 
 static void add_seq(const char *cap, u16 code) {

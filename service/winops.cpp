@@ -5,7 +5,7 @@
 // a window where its title line can no longer be reached.
 #include "service/entries.h"
 #include "service/flags.h"
-#include "service/keys.h"
+#include "service/keycodes.h"
 #include "service/state.h"
 
 enum { MIN_ROWS = 4, MIN_COLS = 12 };

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "service/keymods.h"
 #include "service/keycodes.h"
-#include "service/keys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Key codes of the PC keyboard for keys with Shift, Ctrl and Alt.
-#include "service/keycodes.h"
+#include "service/keymods.h"
 
-#include "service/keys.h"
+#include "service/keycodes.h"
 
 u16 svc_key_fn(int n, u8 mods) {
     static const u16 PLAIN[12] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F6,

@@ -41,6 +41,7 @@ struct RDMEMBER {
     u32 size;               // bytes in the buffer
     u32 at;                 // reading position in the buffer
     bool done;
+    u32 line, col;          // where the next byte stands in the member
     unsigned char text[RDCHUNK];
 };
 
@@ -69,6 +70,12 @@ static inline int take(RDSTATE *st, RDMEMBER *m) {
     if (c == 0xFF) { // the end-of-file value ends the member
         m->done = true;
         return -1;
+    }
+    if (c == '\n') {
+        m->line++;
+        m->col = 0;
+    } else {
+        m->col++;
     }
     return c;
 }
@@ -109,12 +116,14 @@ static void copyrun(RDSTATE *st, RDMEMBER *m) {
         std::memcpy(st->dest + st->count, m->text + m->at, put);
     st->count += put;
     st->taken += (u32)n;
+    m->col += (u32)n;
     m->at = end;
 }
 
 static void rdmember(RDSTATE *st, int index, const RDCHAIN *outer);
 
 static void include(RDSTATE *st, RDMEMBER *m, const RDCHAIN *chain) {
+    const u32 line = m->line;
     // the rest of the command word, then blanks up to the name
     int c = take(st, m);
     while (c >= 0 && c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r')
@@ -142,11 +151,13 @@ static void include(RDSTATE *st, RDMEMBER *m, const RDCHAIN *chain) {
         std::strcat(name, (modeFlags & MF_MFI) ? ".MFI" : ".PCI");
 
     int index = LIBFIND(name);
+    for (const RDCHAIN *p = chain; index >= 0 && p != nullptr; p = p->outer)
+        if (p->index == index)
+            index = -2; // a member that includes itself would never end
+    if (panWatch != nullptr && st->dest != nullptr)
+        panWatch->include(chain->index, line, name, index);
     if (index < 0)
         return;
-    for (const RDCHAIN *p = chain; p != nullptr; p = p->outer)
-        if (p->index == index)
-            return; // a member that includes itself would never end
     rdmember(st, index, chain);
 }
 
@@ -158,15 +169,22 @@ static void rdmember(RDSTATE *st, int index, const RDCHAIN *outer) {
     m.left = libLength[index];
     m.size = m.at = 0;
     m.done = false;
+    m.line = 1;
+    m.col = 0;
 
     for (;;) {
+        u32 line = m.line, col = m.col; // of the byte taken next
         int c = take(st, &m);
-        if (c == '\r')
+        if (c == '\r') {
+            col = m.col;
             c = take(st, &m);
+        }
         if (c < 0)
             break;
         if (c != '.') {
             // an ordinary line; plain runs of it are copied whole
+            if (panWatch != nullptr && st->dest != nullptr)
+                panWatch->line(st->dest, st->count, index, line, col);
             while (c >= 0 && c != '\n') {
                 if (c != '\r')
                     put(st, c);

@@ -1,5 +1,6 @@
 // The panel parser's globals: the line counter, the error editor's file
-// name and guard, the last panel error, and the shared spreadsheet labels.
+// name and guard, the last panel error, the shared spreadsheet labels and
+// the watcher.
 #include "panel/panel.h"
 
 u16 lineCounter;
@@ -9,3 +10,4 @@ u8 editorGuard;
 s16 panelErrCode;
 char *rowLabels;
 char *colLabels;
+const PANWATCH *panWatch;

@@ -27,6 +27,7 @@ char *GETTOKEN(char *pos, char *buf, char stop, int upcase) {
         lineCounter++;
     }
 
+    const char *start = pos;
     int n = 0;
     if (stop == '"' && (*pos == '"' || *pos == '\'')) {
         char quote = *pos++;
@@ -41,6 +42,8 @@ char *GETTOKEN(char *pos, char *buf, char stop, int upcase) {
             buf[n++] = upper(*pos++, upcase);
     }
     buf[n] = '\0';
+    if (panWatch != nullptr)
+        panWatch->token(start, buf, stop);
     TRACE(0x20, RN_GETTOKEN, buf);
     return pos;
 }

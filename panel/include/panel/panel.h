@@ -66,6 +66,20 @@ u16 KEYLOOK(const char *name, int *found);
 // Name of the first entry with that code, or null.
 const char *KEYNAMEOF(u16 code);
 
+// ---- watching the reader and the tokenizer (panel/state.cpp) ---------------
+// Null in the program. The library tool's check sets it to learn where in
+// the member files a text comes from: the reader reports each line it puts
+// into a text (its offset there, the member and the member's own line and
+// column, counted from 1 and 0) and each include it meets (index of the
+// member found, -1 when there is none, -2 when it would include itself);
+// GETTOKEN reports each word it reads, with its place in the text.
+struct PANWATCH {
+    void (*line)(const char *text, u32 at, int member, u32 line, u32 col);
+    void (*include)(int member, u32 line, const char *name, int found);
+    void (*token)(const char *at, const char *word, char stop);
+};
+extern const PANWATCH *panWatch;
+
 // ---- panel errors (panel/mkpanerr.cpp) --------------------------------------
 // Message ids by error code 0..21.
 extern const char *const PANERRID[22];

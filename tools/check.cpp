@@ -1,12 +1,11 @@
-// rerizud-pan check: builds every panel member of a library with the
-// program's own parser, headless, in a window of the main window's size,
-// and reports each faulty panel; and reports message members with lines
-// wider than a message pop-up shows, which would end the program.
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <utility>
-#include <vector>
+// rerizud-pan check: a linter for panel libraries and folders of panel
+// sources. Every panel is built with the program's own parser and laid out
+// with its own layout, headless, and every finding is placed at the line
+// and column of the source it comes from.
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
 
 #include "core/event.h"
 #include "core/memory.h"
@@ -15,103 +14,143 @@
 #include "core/svc.h"
 #include "core/windows.h"
 #include "panel/panel.h"
-#include "process/process.h"
 #include "service/testing.h"
 #include "startup/startup.h"
+#include "tools/args.h"
+#include "tools/checkrun.h"
 #include "tools/pan.h"
+
+namespace fs = std::filesystem;
 
 namespace pan {
 
-// The lines of a message member as a pop-up shows them. What is wrong is
-// appended to report.
-static int check_message(int entry, std::string &report) {
-    char *text = msgMember(entry);
-    int faulty = 0, line = 1;
-    for (const char *p = text; line <= MSGLINES; line++) {
-        const char *lf = std::strchr(p, '\n');
-        size_t width = lf != nullptr ? (size_t)(lf - p) : std::strlen(p);
-        if (width > MSGWIDTH) {
-            char note[160];
-            std::snprintf(note, sizeof note,
-                          "%s line %d is %zu characters wide; a message "
-                          "line holds at most %d\n",
-                          libName[entry], line, width, (int)MSGWIDTH);
-            report += note;
-            faulty = 1;
-        }
-        if (lf == nullptr)
-            break;
-        p = lf + 1;
-    }
-    SYSFREE(text, RN_POPUPMSG, 0);
-    return faulty;
-}
+const char kCheckHelp[] =
+    "Checks the library FILE, or the folder DIR of panel sources as build\n"
+    "would pack it, and prints one line per finding, sorted by file and line:\n"
+    "  FILE:LINE:COL: error|warning: what is wrong [ID]\n"
+    "In a folder FILE is the source file, with its own lines and columns\n"
+    "(columns count characters); in a library it is LIBRARY(MEMBER), with the\n"
+    "member's own lines. A finding about the library or a member as a whole\n"
+    "has no line. Included lines are placed in the member they come from.\n"
+    "\n"
+    "Errors are what the program refuses or cannot go on after: each panel\n"
+    "error, with the id of its message (BADTAG, NOFLDNUM, NORBRACK, ...);\n"
+    "a missing or empty START.UIA; a library cut short; message lines too\n"
+    "wide to show; sources that build refuses. After a panel error the line\n"
+    "is taken out and the panel built again, so every error is found.\n"
+    "Warnings are what the program does quietly: members named but missing\n"
+    "(panels, messages, includes, help panels, and the messages and help\n"
+    "panels the program shows itself), windows off the screen or without a\n"
+    "size, fields a window has no room for, unknown options and /K key\n"
+    "names, a panel without :ENDPANEL, an argument read from the next line.\n"
+    "\n"
+    "  --mode FLAGS  check under these mode flags (decimal or 0x...)\n"
+    "  --files DIR   the folder :FILEEDIT files lie in; without it no file\n"
+    "                is looked for and each :FILEEDIT is a warning, so the\n"
+    "                result never depends on the current folder\n"
+    "Exit status 1 when there is an error, 0 with warnings only.\n";
 
-int check(const std::string &file, unsigned mode) {
+namespace {
+
+// The folder :FILEEDIT files are opened in while the panels are built.
+struct FilesFolder {
+    int back = -1;
+    std::string empty;
+
+    bool enter(const std::string &dir) {
+        back = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        std::string to = dir;
+        if (to.empty()) {
+            // None given: an empty folder of our own, where nothing is found.
+            const char *tmp = std::getenv("TMPDIR");
+            std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/rz-check-XXXXXX";
+            std::vector<char> name(tmpl.begin(), tmpl.end());
+            name.push_back('\0');
+            if (mkdtemp(name.data()) == nullptr)
+                return false;
+            empty = to = name.data();
+        }
+        return chdir(to.c_str()) == 0;
+    }
+
+    ~FilesFolder() {
+        if (back >= 0) {
+            if (fchdir(back) != 0)
+                std::perror("rerizud-pan check");
+            close(back);
+        }
+        if (!empty.empty())
+            rmdir(empty.c_str());
+    }
+};
+
+} // namespace
+
+static int check(const std::string &path, unsigned mode, bool filesGiven,
+                 const std::string &files, const std::string &filesShown) {
+    Report report;
+    CheckRun run;
+    run.where = path;
+    run.mode = mode;
+    run.filesGiven = filesGiven;
+    run.filesDir = filesShown;
+    run.report = &report;
+    if (!read_sources(path, run.lib, report)) {
+        report.print(stdout);
+        return 1;
+    }
+
     if (SVCTESTBIND(&svc, "", (u16)mode) != 0) {
-        std::fprintf(stderr, "rerizud-pan: cannot start the window service\n");
+        std::fprintf(stderr, "rerizud-pan check: cannot start the window service\n");
         return 2;
     }
-    modeFlags = (u16)mode;
+    // The error editor would open the panel's file in the current folder.
+    modeFlags = (u16)(mode & ~MF_ERREDIT);
     if (modeFlags & MF_MFI)
         cancelLabel = " F12=Cancel";
     if (modeFlags & MF_ROW8)
         rowHeight = 8;
-    if (LIBOPEN(file.c_str()) != 0) {
-        std::fprintf(stderr, "rerizud-pan: %s is no panel library\n",
-                     file.c_str());
+
+    FilesFolder folder;
+    if (!folder.enter(filesGiven ? files : "")) {
+        std::fprintf(stderr, "rerizud-pan check: cannot use the folder %s\n",
+                     filesGiven ? files.c_str() : "for :FILEEDIT files");
         return 2;
     }
 
-    // The names first: building a panel may load others' members.
-    std::vector<std::string> panels;
-    for (int i = 0; i < LIBENTRIES; i++) {
-        const char *name = libName[i];
-        size_t n = name ? std::strlen(name) : 0;
-        if (n > 4 && std::strcmp(name + n - 4, ".UIA") == 0)
-            panels.emplace_back(name, n - 4);
-    }
+    install_library(run.lib);
+    check_start(run);
+    find_wide_messages(run);
+    watch::begin(&run.lib);
+    check_panels(run);
+    check_refs(run);
+    check_fit(run);
+    watch::end();
+    close_windows();
+    check_messages(run);
+    remove_library();
 
-    // A message too wide to show ends the program when a panel error
-    // shows it; while the panels are built such members are kept out of
-    // reach, so that the error is reported and the check goes on.
-    int faulty = 0;
-    std::string messages;
-    std::vector<std::pair<int, char *>> hidden;
-    for (int i = 0; i < LIBENTRIES; i++) {
-        const char *name = libName[i];
-        size_t n = name ? std::strlen(name) : 0;
-        if (n > 4 && std::strcmp(name + n - 4, ".MSG") == 0 &&
-            check_message(i, messages)) {
-            faulty++;
-            hidden.emplace_back(i, libName[i]);
-            libName[i] = nullptr;
-        }
-    }
+    report.print(stdout);
+    return report.errors() ? 1 : 0;
+}
 
-    for (const std::string &name : panels) {
-        WINDOW *w = MKMAINWIN();
-        if (!w) {
-            std::fprintf(stderr, "rerizud-pan: no window for %s\n", name.c_str());
-            return 2;
-        }
-        mainWindow = topWindow = currentWindow = activeWindow = w;
-        panelErrCode = 0;
-        if (MKPANEL(name.c_str()) != 0) {
-            s16 code = panelErrCode;
-            const char *id = code >= 0 && code < 22 ? PANERRID[code] : "?";
-            std::printf("%s.UIA line %u error %d %s\n", name.c_str(),
-                        (unsigned)lineCounter, code, id);
-            faulty++;
-        }
-        while (WINDOW *top = svc.TOPWIN(254, 255))
-            RMWINDOW(top);
-        mainWindow = nullptr;
+int check_command(int argc, char **argv) {
+    Args args;
+    int rc = parse_args(argc, argv, {{"--mode", true}, {"--files", true}},
+                        {"FILE|DIR"}, args);
+    if (rc >= 0)
+        return rc;
+    unsigned mode = 0;
+    if (args.has("--mode") && !parse_mode(args.value("--mode"), mode))
+        return usage_error(argv[0], "bad mode flags " + args.value("--mode"));
+    std::string files, shown = args.value("--files");
+    if (args.has("--files")) {
+        std::error_code ec;
+        if (!fs::is_directory(shown, ec))
+            return usage_error(argv[0], "--files " + shown + " is not a folder");
+        files = fs::absolute(shown, ec).string();
     }
-    for (const auto &[i, name] : hidden)
-        libName[i] = name;
-    std::fputs(messages.c_str(), stdout);
-    return faulty ? 1 : 0;
+    return check(args.operands[0], mode, args.has("--files"), files, shown);
 }
 
 } // namespace pan

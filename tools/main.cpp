@@ -10,18 +10,6 @@
 
 namespace pan {
 
-// Until check reads its own arguments.
-static int check_command(int argc, char **argv) {
-    Args args;
-    int rc = parse_args(argc, argv, {{"--mode", true}}, {"FILE"}, args);
-    if (rc >= 0)
-        return rc;
-    unsigned mode = 0;
-    if (args.has("--mode") && !parse_mode(args.value("--mode"), mode))
-        return usage_error(argv[0], "bad mode flags " + args.value("--mode"));
-    return check(args.operands[0], mode);
-}
-
 static const Command kCommands[] = {
     {"build", build_command, "build DIR -o FILE",
      "pack the member files of a folder into a library", kBuildHelp},
@@ -29,12 +17,10 @@ static const Command kCommands[] = {
      "name, size and offset of each member", kListHelp},
     {"extract", extract_command, "extract [--raw] FILE DIR",
      "write every member back as a file", kExtractHelp},
-    {"check", check_command, "check [--mode FLAGS] FILE",
-     "parse every panel; report faulty ones",
-     "Builds every panel of the library as the program would and reports\n"
-     "each faulty one, and each message line too wide to show.\n"
-     "  --mode FLAGS  check under these mode flags (decimal or 0x...)\n"
-     "Exit status 1 when there is a fault.\n"},
+    {"check", check_command, "check [--mode FLAGS] [--files DIR] FILE|DIR",
+     "report every fault of a library or a folder of sources", kCheckHelp},
+    {"show", show_command, "show [--mode FLAGS] [--files DIR] LIBRARY MEMBER [--keys KEY...]",
+     "print the screen a panel makes", kShowHelp},
     {"test", test_command, "test [OPTIONS] DIR...",
      "run screen tests: event scripts against expected screens", kTestHelp},
 };

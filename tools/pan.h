@@ -34,7 +34,6 @@ bool read_directory(const std::string &path, std::vector<Member> &members,
 
 // Packs the files of dir into the library out; 0, or 1 after saying why.
 int build(const std::string &dir, const std::string &out);
-int check(const std::string &file, unsigned mode);
 
 // The commands, each reading its own arguments (argv[0] is its name),
 // and their help texts.
@@ -42,6 +41,9 @@ int build_command(int argc, char **argv);
 int list_command(int argc, char **argv);
 int extract_command(int argc, char **argv);
 int test_command(int argc, char **argv);
+int check_command(int argc, char **argv);
+int show_command(int argc, char **argv);
 extern const char kBuildHelp[], kListHelp[], kExtractHelp[], kTestHelp[];
+extern const char kCheckHelp[], kShowHelp[];
 
 } // namespace pan

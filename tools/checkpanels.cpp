@@ -1,0 +1,342 @@
+// Panel errors: every panel is built with the program's own parser, in the
+// main window, as the program builds it. The parser stops at the first
+// error; the line the error lies on is then taken out (made a comment line,
+// which the reader drops) and the panel built again, until it builds or
+// the error is one no line can be blamed for. So each error of a panel is
+// found, each on its own line.
+#include "panel/panel.h"
+#include "startup/startup.h"
+#include "tools/checkrun.h"
+
+namespace pan {
+namespace {
+
+// The tags of each part of a panel, for the suggestion after an unknown one.
+const std::vector<std::string> kBodyTags = {
+    ":ENDPANEL", ":PANELTITLE", ":PANELID", ":INSTRUCT", ":HEADING", ":TEXT",
+    ":PROMPT", ":ENTRY", ":FORMSENTRY", ":SCHOICE", ":INACSCHOICE",
+    ":MCHOICE1", ":MCHOICE2", ":MCHOICE3", ":MCHOICE4", ":MCHOICE5",
+    ":MCHOICE6", ":MCHOICE7", ":MCHOICE8", ":MCHOICE9", ":INACMCHOICE",
+    ":BCHOICE", ":ROWSLI", ":COLSLI", ":SCRLSELFLD", ":CONSTANTTEXT",
+    ":TEXTEDIT", ":FILEEDIT", ":SPREADSHEET", ":ACTIONBAR", ":COMMON",
+    ":DLCOMMON", ":PROCESS",
+};
+const std::vector<std::string> kBarTags = {
+    ":ENDACTIONBAR", ":ACTION", ":SCHOICE", ":MCHOICE1", ":MCHOICE2",
+    ":MCHOICE3", ":MCHOICE4", ":MCHOICE5", ":MCHOICE6", ":MCHOICE7",
+    ":MCHOICE8", ":MCHOICE9", ":BCHOICE", ":BLANKLINE",
+};
+const std::vector<std::string> kCommonTags = {":ENDCOMMON", ":ACTION", ":LONGACTION"};
+const std::vector<std::string> kRuleTags = {
+    ":ENDPANEL", ":IFKEY", ":IFNOTKEY", ":IFSELECT", ":IFNOTSELECT", ":IFDATA",
+    ":IFNOTDATA", ":IFCURSOR", ":IFNOTCURSOR", ":ELSE", ":AND", ":PANEL",
+    ":REPLACEPANEL", ":WINDOW", ":POPUP", ":INFOMSG", ":WARNMSG", ":ACTMSG",
+    ":QUIT", ":CANCEL", ":RETURN", ":ENDWINDOW", ":ENDPROGRAM", ":FILESAVE",
+    ":SYSTEM", ":TRACE",
+};
+
+enum Part { P_BODY, P_BAR, P_COMMON, P_RULES, P_LIST, P_TEXT };
+
+struct Within {
+    Part part = P_BODY;
+    int opener = -1;        // the word that opened it
+    int choices = 0;        // choices of a list so far
+    bool action = false;    // an :ACTION of the action bar so far
+};
+
+// The part of the panel the words before upto leave the parser in.
+Within within(const std::vector<Word> &words, size_t upto) {
+    Within in;
+    for (size_t i = 0; i < upto; i++) {
+        const Word &w = words[i];
+        if (w.stop != 0)
+            continue;
+        const std::string &t = w.text;
+        Within open;
+        open.opener = (int)i;
+        switch (in.part) {
+        case P_BODY:
+            if (t == ":ACTIONBAR")
+                open.part = P_BAR, in = open;
+            else if (t == ":COMMON" || t == ":DLCOMMON")
+                open.part = P_COMMON, in = open;
+            else if (t == ":PROCESS")
+                open.part = P_RULES, in = open;
+            else if (t == ":SCRLSELFLD")
+                open.part = P_LIST, in = open;
+            else if (t == ":CONSTANTTEXT" || t == ":TEXTEDIT")
+                open.part = P_TEXT, in = open;
+            break;
+        case P_BAR:
+            if (t == ":ENDACTIONBAR")
+                in = Within{};
+            else if (t == ":ACTION")
+                in.action = true;
+            break;
+        case P_COMMON:
+            if (t == ":ENDCOMMON")
+                in = Within{};
+            break;
+        case P_RULES:
+            if (t == ":ENDPANEL")
+                in = Within{};
+            break;
+        case P_LIST:
+            if (t == ":SCHOICE" || t == ":INACCHOICE" || t == ":BCHOICE")
+                in.choices++;
+            else
+                in = Within{};
+            break;
+        case P_TEXT:
+            if (t == ":ENDTEXT")
+                in = Within{};
+            break;
+        }
+    }
+    return in;
+}
+
+std::string didYouMean(const std::string &word, const std::vector<std::string> &names) {
+    std::string best = closest(word, names);
+    return best.empty() ? "" : " (did you mean " + quote(best) + "?)";
+}
+
+// A panel error placed and told: where, what, and the line to take out
+// so that the rest can be checked (none when no line can be blamed).
+struct Told {
+    Place at;
+    bool error = true;
+    std::string text;
+    Place drop;
+};
+
+// The last tag word read at or before word i: the one a faulty argument
+// belongs to.
+int tagBefore(const std::vector<Word> &words, int i) {
+    for (int k = i; k >= 0; k--)
+        if (words[(size_t)k].stop == 0 && !words[(size_t)k].text.empty() &&
+            words[(size_t)k].text[0] == ':')
+            return k;
+    return -1;
+}
+
+Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
+    Told t;
+    if (words.empty()) {
+        t.text = "the panel cannot be built";
+        return t;
+    }
+    const int last = (int)words.size() - 1;
+    const Word &e = words.back();
+    const Within in = within(words, words.size() - 1);
+    const Word *opener = in.opener >= 0 ? &words[(size_t)in.opener] : nullptr;
+    int tagAt = tagBefore(words, last);
+    const Word &tag = tagAt >= 0 ? words[(size_t)tagAt] : e;
+    t.at = e.place;
+    t.drop = e.place;
+
+    switch (code) {
+    case 6: // BADTAG
+        if (e.atEnd && e.text.empty()) {
+            t.drop = Place{};
+            if (opener != nullptr && in.part == P_TEXT) {
+                t.at = opener->place;
+                t.text = quote(opener->text) + " has no ':ENDTEXT'; every "
+                         "line after it is taken as its text";
+            } else {
+                t.text = "the panel text ends before its section does; end "
+                         "each section with its end tag";
+            }
+        } else if (in.part == P_RULES && e.text == ":AND") {
+            t.text = "':AND' follows no condition; it joins two conditions, "
+                     "as in ':IFKEY Enter :AND :IFSELECT 2'";
+        } else if (in.part == P_RULES) {
+            t.text = "unknown tag " + quote(e.text) + " in the process rules" +
+                     didYouMean(e.text, kRuleTags) +
+                     "; rules are conditions such as ':IFKEY' and actions such "
+                     "as ':PANEL', up to ':ENDPANEL'";
+        } else if (in.part == P_BAR) {
+            t.text = "unknown tag " + quote(e.text) + " in the action bar" +
+                     didYouMean(e.text, kBarTags) +
+                     "; it holds ':ACTION' choices and their pull-down lines, "
+                     "up to ':ENDACTIONBAR'";
+        } else if (in.part == P_COMMON) {
+            t.text = "unknown tag " + quote(e.text) + " in the function-key area" +
+                     didYouMean(e.text, kCommonTags) +
+                     "; it holds ':ACTION' and ':LONGACTION' up to ':ENDCOMMON'";
+        } else if (in.part == P_TEXT) {
+            t.text = "unknown tag " + quote(e.text) + didYouMean(e.text, kBodyTags) +
+                     "; " + quote(opener->text) + " keeps at most 100 lines, and "
+                     "the lines after them are read as tags";
+        } else {
+            t.text = "unknown tag " + quote(e.text) + didYouMean(e.text, kBodyTags) +
+                     "; each line of a panel starts with a tag such as ':TEXT' "
+                     "or ':ENTRY'";
+        }
+        break;
+    case 12: // NOFLDNUM
+        t.at = t.drop = tag.place;
+        t.text = quote(tag.text) + " has no field number; write one from 1 up "
+                 "after the tag, as in " + quote(tag.text + " 1");
+        break;
+    case 7: // NOPROMPT
+        t.at = t.drop = tag.place;
+        t.text = quote(tag.text) + " has no prompt; write it between the field "
+                 "number and the '[' of the initial text";
+        break;
+    case 8: // NOLBRACK
+        t.at = t.drop = tag.place;
+        t.text = quote(tag.text) + " has no '['; its initial text goes in "
+                 "brackets after the prompt, as in 'Name[    ]'";
+        break;
+    case 11: // NORBRACK
+        t.at = t.drop = tag.place;
+        t.text = quote(tag.text) + " has no ']' on its line to end the initial "
+                 "text";
+        break;
+    case 9: // NOFLD
+        t.at = t.drop = tag.place;
+        t.text = quote(tag.text) + " cannot be joined to the numbered fields "
+                 "before it; give each field a number of its own";
+        break;
+    case 10: // NOFLDDAT
+        if (in.part == P_LIST && opener != nullptr) {
+            bool choice = e.text == ":SCHOICE" || e.text == ":INACCHOICE" ||
+                          e.text == ":BCHOICE";
+            if (choice && in.choices >= 49) {
+                t.drop = Place{};
+                t.text = "a ':SCRLSELFLD' list holds at most 49 choices; this "
+                         "is the 50th";
+            } else if (choice) {
+                t.text = quote(e.text) + " has no text";
+            } else {
+                t.at = opener->place;
+                t.drop = Place{};
+                t.text = e.atEnd ? "':SCRLSELFLD' has no ':ENDSELFLD'; end the "
+                                   "list of choices with it"
+                                 : "':SCRLSELFLD' has no choices; list them with "
+                                   "':SCHOICE' before ':ENDSELFLD'";
+            }
+        } else if (in.part == P_BAR && !in.action && e.text != ":ACTION") {
+            t.text = quote(e.text) + " comes before the first ':ACTION'; a "
+                     "pull-down line belongs to the ':ACTION' above it";
+        } else if (e.atEnd && e.text.empty()) {
+            t.at = t.drop = tag.place;
+            t.text = quote(tag.text) + " has nothing after it; the panel text "
+                     "ends where its argument should be";
+        } else {
+            t.at = t.drop = tag.place;
+            t.text = quote(tag.text) + " has no text; write it after the tag" +
+                     std::string(tag.text == ":SCHOICE" || tag.text == ":ACTION"
+                                     ? " and its number" : "");
+        }
+        break;
+    case 5: // OPENERR
+        t.at = t.drop = e.place;
+        if (e.text.empty()) {
+            t.at = t.drop = tag.place;
+            t.text = "':FILEEDIT' names no file; write its name after the "
+                     "field number";
+        } else if (run.filesGiven) {
+            t.text = "cannot open the ':FILEEDIT' file " + quote(e.text) + " in " +
+                     run.filesDir;
+        } else {
+            t.error = false;
+            t.text = "the ':FILEEDIT' file " + quote(e.text) + " was not looked "
+                     "for; --files DIR says where such files lie, and without "
+                     "it the program shows an error in place of this panel";
+        }
+        break;
+    case 15: // BADKEYNM
+        t.drop = tag.place;
+        t.text = "unknown key name " + quote(e.text) + " after " + quote(tag.text) +
+                 didYouMean(e.text, key_names()) +
+                 "; key names are written exactly, as in 'Enter', 'F3', 'Alt+X'";
+        if (e.place.line != tag.place.line)
+            t.text += " (the name is read from the next line: the tag's own has none)";
+        break;
+    default:
+        t.text = "the panel cannot be built";
+        break;
+    }
+    return t;
+}
+
+// Makes line of data a comment line, which the reader drops; the bytes
+// keep their places, so no other line moves.
+bool dropLine(std::string &data, unsigned line) {
+    size_t start = 0;
+    for (unsigned l = 1; l < line; l++) {
+        start = data.find('\n', start);
+        if (start == std::string::npos)
+            return false;
+        start++;
+    }
+    size_t end = data.find('\n', start);
+    if (end == std::string::npos)
+        end = data.size();
+    if (end == start || data.compare(start, 2, ".*") == 0)
+        return false;
+    data[start] = '.';
+    if (end - start >= 2)
+        data[start + 1] = '*';
+    return true;
+}
+
+enum { MOST_ERRORS = 100 };
+
+} // namespace
+
+void check_panels(CheckRun &run) {
+    std::vector<std::string> names;
+    for (const Source &s : run.lib)
+        if (s.name.size() > 4 && s.name.compare(s.name.size() - 4, 4, ".UIA") == 0)
+            names.push_back(s.name.substr(0, s.name.size() - 4));
+
+    for (const std::string &name : names) {
+        PanelSeen seen;
+        seen.name = name;
+        seen.member = find_source(run.lib, name + ".UIA");
+        for (int tries = 0;; tries++) {
+            install_checked(run);
+            close_windows();
+            WINDOW *w = MKMAINWIN();
+            if (w == nullptr)
+                break;
+            mainWindow = topWindow = currentWindow = activeWindow = w;
+            watch::reset();
+            panelErrCode = 0;
+            s16 rc = MKPANEL(name.c_str());
+            s16 code = panelErrCode;
+            if (rc == 0)
+                watch::settle();
+            seen.words = watch::words();
+            seen.includes = watch::includes();
+            seen.rules = watch::rules();
+            if (rc == 0) {
+                seen.built = true;
+                check_words(run, seen);
+                check_options(run, seen);
+                break;
+            }
+            Told t = tell(run, code, seen.words);
+            const char *id = code >= 0 && code < 22 ? PANERRID[code] : "?";
+            Place at = t.at.member >= 0 ? t.at : watch::linePlace(seen.member, 0);
+            run.note(at, t.error, t.text, id);
+            if (tries + 1 == MOST_ERRORS) {
+                run.note(watch::linePlace(seen.member, 0), true,
+                         "more errors than these; the rest were not looked for",
+                         "ERRORS");
+                break;
+            }
+            Place d = t.drop;
+            if (d.member < 0 || d.line == 0 ||
+                !dropLine(run.lib[(size_t)d.member].data, d.line))
+                break;
+        }
+        close_windows();
+        run.panels.push_back(std::move(seen));
+    }
+}
+
+} // namespace pan

@@ -101,6 +101,15 @@ std::string didYouMean(const std::string &word, const std::vector<std::string> &
     return best.empty() ? "" : " (did you mean " + quote(best) + "?)";
 }
 
+// What a line holds after the word at its place, up to the options.
+std::string textAfter(const Word &w) {
+    std::string rest = watch::lineFrom(w.place);
+    rest = rest.size() > w.text.size() ? rest.substr(w.text.size()) : "";
+    rest = rest.substr(0, rest.find('/'));
+    size_t a = rest.find_first_not_of(" \t");
+    return a == std::string::npos ? "" : rest.substr(a);
+}
+
 // A panel error placed and told: where, what, and the line to take out
 // so that the rest can be checked (none when no line can be blamed).
 struct Told {
@@ -207,15 +216,19 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
                 t.drop = Place{};
                 t.text = "a ':SCRLSELFLD' list holds at most 49 choices; this "
                          "is the 50th";
-            } else if (choice) {
+            } else if (choice && textAfter(e).empty()) {
                 t.text = quote(e.text) + " has no text";
+            } else if (choice || e.atEnd) {
+                // The list ran into the end of the panel text.
+                t.at = opener->place;
+                t.drop = Place{};
+                t.text = "':SCRLSELFLD' has no ':ENDSELFLD'; end the list of "
+                         "choices with it";
             } else {
                 t.at = opener->place;
                 t.drop = Place{};
-                t.text = e.atEnd ? "':SCRLSELFLD' has no ':ENDSELFLD'; end the "
-                                   "list of choices with it"
-                                 : "':SCRLSELFLD' has no choices; list them with "
-                                   "':SCHOICE' before ':ENDSELFLD'";
+                t.text = "':SCRLSELFLD' has no choices; list them with "
+                         "':SCHOICE' before ':ENDSELFLD'";
             }
         } else if (in.part == P_BAR && !in.action && e.text != ":ACTION") {
             t.text = quote(e.text) + " comes before the first ':ACTION'; a "

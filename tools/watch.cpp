@@ -190,6 +190,21 @@ int wordOf(const FLD *field) {
     return it == st.madeAfter.end() ? -1 : it->second;
 }
 
+std::string lineFrom(const Place &at) {
+    if (st.sources == nullptr || at.member < 0 || (size_t)at.member >= st.sources->size())
+        return "";
+    const std::vector<size_t> &v = starts(at.member);
+    if (at.line == 0 || at.line > v.size())
+        return "";
+    const std::string &d = (*st.sources)[(size_t)at.member].data;
+    size_t from = v[at.line - 1] + (at.col > 0 ? at.col - 1 : 0);
+    size_t end = d.find('\n', from);
+    std::string s = d.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    while (!s.empty() && s.back() == '\r')
+        s.pop_back();
+    return s;
+}
+
 Place linePlace(int member, unsigned line) {
     Place p;
     p.member = member;

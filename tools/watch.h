@@ -58,6 +58,8 @@ const std::vector<RuleMade> &rules();
 // Index of the word the logical field was made after, or -1.
 int wordOf(const FLD *field);
 
+// The source line of a place, from its column on, without its line end.
+std::string lineFrom(const Place &at);
 // The place of a member's line as a finding names it.
 Place linePlace(int member, unsigned line);
 

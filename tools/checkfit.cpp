@@ -28,6 +28,7 @@ struct Ctx {
     Opener kind = O_MAIN;
     std::string text;   // :WINDOW or :POPUP text; a help panel's name
     std::string first;
+    Place at;           // the rule or option that opens it
 };
 
 const int SCREEN_ROWS = 25, SCREEN_COLS = 80;
@@ -170,6 +171,16 @@ std::string what(const FLD *f, const FLD *prev, const std::string &tag) {
     }
 }
 
+// Columns up to the last one that is not blank: choices are padded to the
+// widest of their group.
+s16 inked(const FLD *f) {
+    s16 n = 0;
+    for (s16 i = 0; f->text != nullptr && i < f->width && f->text[i] != '\0'; i++)
+        if (f->text[i] != ' ')
+            n = (s16)(i + 1);
+    return n;
+}
+
 std::string windowName(const Ctx &c, const WINDOW *w) {
     std::string size = std::to_string(w->height) + " x " + std::to_string(w->width);
     switch (c.kind) {
@@ -193,6 +204,12 @@ void inspect(CheckRun &run, const Ctx &c, WINDOW *w, const PanelSeen &seen) {
     }
     const std::vector<Word> &words = watch::words();
     std::string where = windowName(c, w);
+    struct Note {
+        Place at;
+        std::string text;
+    };
+    std::vector<Note> notes;
+    int looked = 0, missed = 0;
     const FLD *prev = nullptr;
     for (FLD *f = w->dmfStack->fields; f != nullptr; prev = f, f = f->next) {
         int k = watch::wordOf(f);
@@ -216,20 +233,28 @@ void inspect(CheckRun &run, const Ctx &c, WINDOW *w, const PanelSeen &seen) {
             placed = shown.count(f->text) != 0;
         }
         bool choice = f->type == 4 || f->type == 7 || f->type == 5;
+        looked++;
         if (!placed) {
-            run.note(tag.place, false,
-                     name + " is not shown: " + where + " has no room for it" +
-                         (choice ? ", so it cannot be chosen" : ""),
-                     "NOROOM");
+            missed++;
+            notes.push_back({tag.place, name + " is not shown: " + where +
+                                            " has no room for it" +
+                                            (choice ? ", so it cannot be chosen" : "")});
         } else if (!isArray && f->type != 2 && f->type != 3 && f->type != 8 &&
-                   f->type != 9 && f->type != 74 && shown[f->text] < f->width) {
-            run.note(tag.place, false,
-                     name + " is cut to " + std::to_string(shown[f->text]) + " of its " +
-                         std::to_string(f->width) + " columns in " + where,
-                     "NOROOM");
+                   f->type != 9 && f->type != 74 && shown[f->text] < inked(f)) {
+            notes.push_back({tag.place, name + " is cut to " +
+                                            std::to_string(shown[f->text]) + " of its " +
+                                            std::to_string(inked(f)) + " columns in " + where});
         }
     }
-    (void)seen;
+    // A window with room for nothing at all is one finding, at its opener.
+    if (looked > 0 && missed == looked && c.at.member >= 0) {
+        run.note(c.at, false, "the " + std::to_string(w->height) + " x " +
+                 std::to_string(w->width) + " window opened here has room for "
+                 "nothing of " + quote(seen.name + ".UIA"), "NOROOM");
+        return;
+    }
+    for (const Note &n : notes)
+        run.note(n.at, false, n.text, "NOROOM");
 }
 
 // A :WINDOW or :POPUP that places its window where it cannot be seen, or
@@ -301,11 +326,14 @@ struct Walk {
                 continue;
             if (r.code == RA_PANEL) {
                 add(c, r.text);
+            } else if (r.word < 0) {
+                continue;
             } else if (r.code == RA_WINDOW || r.code == RA_POPUP) {
                 Ctx n;
                 n.kind = r.code == RA_WINDOW ? O_WINDOW : O_POPUP;
                 n.text = r.text;
                 n.first = window_place(r.text).panel;
+                n.at = seen->words[(size_t)r.word].place;
                 add(n, n.first);
             }
         }
@@ -316,6 +344,7 @@ struct Walk {
                 Ctx n;
                 n.kind = O_HELP;
                 n.text = n.first = wd[i + 1].text;
+                n.at = wd[i + 1].place;
                 add(n, n.first);
             }
     }

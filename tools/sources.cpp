@@ -2,6 +2,7 @@
 // packs it, or a library file, taken as the program's loader takes it
 // (members cut by the file's end are shortened, sizes read in 16 bits).
 // Only regular files are read, so that a FIFO cannot hold the tool up.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,7 +71,13 @@ static bool read_folder(const std::string &dir, std::vector<Source> &out,
                         Report &report) {
     std::map<std::string, Source> members;   // by stored name, as build orders them
     std::error_code ec;
-    for (const auto &ent : fs::directory_iterator(dir, ec)) {
+    // In name order, so that of two names one stores the same way, the
+    // one reported is always the same.
+    std::vector<fs::directory_entry> entries;
+    for (const auto &ent : fs::directory_iterator(dir, ec))
+        entries.push_back(ent);
+    std::sort(entries.begin(), entries.end());
+    for (const auto &ent : entries) {
         std::string file = ent.path().filename().string();
         if (file.empty() || file[0] == '.')
             continue;

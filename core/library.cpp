@@ -50,6 +50,7 @@ s16 LIBOPEN(const char *path) {
         return 12;
 
     u32 running = 2 + (u32)ENTRY_SIZE * (u32)libCount;
+    bool cut = false; // told once: every entry after the first also runs past
     for (int i = 0; i < libCount; i++) {
         u8 entry[ENTRY_SIZE];
         // A directory that ends early is no library.
@@ -70,8 +71,10 @@ s16 LIBOPEN(const char *path) {
             u32 room = running < (u32)fileSize ? (u32)fileSize - running : 0;
             if (room < libLength[i])
                 libLength[i] = (u16)room;
-            DOSPRINT("RERIZUD.PAN: member %s runs past the end of the file\n",
-                     name);
+            if (!cut)
+                DOSPRINT("RERIZUD.PAN: member %s runs past the end of the file\n",
+                         name);
+            cut = true;
         }
         running += size;
 

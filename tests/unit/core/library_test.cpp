@@ -132,4 +132,16 @@ TEST_F(Library, AMemberPastTheEndIsCutAtTheEndOfTheFile) {
     EXPECT_NE(out.find("SHORT.UIA runs past the end"), std::string::npos) << out;
 }
 
+TEST_F(Library, ACutLibraryIsToldOnce) {
+    // The members after the cut, and the empty entries, run past it too.
+    testing::internal::CaptureStdout();
+    write_library(image({{"FIRST", "UIA", 10}, {"SHORT", "UIA", 500}, {"AFTER", "MSG", 30}}, 40));
+    ASSERT_EQ(LIBLOAD(), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "RERIZUD.PAN: member SHORT.UIA runs past the end of the file\n");
+    EXPECT_EQ(libLength[0], 10u);
+    EXPECT_EQ(libLength[1], 30u);
+    EXPECT_EQ(libLength[2], 0u);
+}
+
 } // namespace

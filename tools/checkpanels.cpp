@@ -260,7 +260,10 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
                      "it the program shows an error in place of this panel";
         }
         break;
-    case 15: // BADKEYNM
+    case 15: { // BADKEYNM
+        // The name may itself look like a tag, when the line had none.
+        int k = tagBefore(words, last - 1);
+        const Word &tag = k >= 0 ? words[(size_t)k] : e;
         t.drop = tag.place;
         t.text = "unknown key name " + quote(e.text) + " after " + quote(tag.text) +
                  didYouMean(e.text, key_names()) +
@@ -268,6 +271,7 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
         if (e.place.line != tag.place.line)
             t.text += " (the name is read from the next line: the tag's own has none)";
         break;
+    }
     default:
         t.text = "the panel cannot be built";
         break;

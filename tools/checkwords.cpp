@@ -42,8 +42,6 @@ void check_words(CheckRun &run, const PanelSeen &seen) {
     bool ended = false;
     int list = -1, text = -1; // the open list and editor area
     for (size_t i = 0; i < w.size(); i++) {
-        if (tagWord(w[i], ":ENDPANEL"))
-            ended = true;
         if (argumentWord(w, i) && !w[i].atEnd && w[i].place.member >= 0 &&
             (w[i].place.member != w[i - 1].place.member ||
              w[i].place.line != w[i - 1].place.line))
@@ -69,7 +67,9 @@ void check_words(CheckRun &run, const PanelSeen &seen) {
                 text = -1;
             continue;
         }
-        if (w[i].text == ":SCRLSELFLD")
+        if (w[i].text == ":ENDPANEL")
+            ended = true;
+        else if (w[i].text == ":SCRLSELFLD")
             list = (int)i;
         else if (w[i].text == ":TEXTEDIT" || w[i].text == ":CONSTANTTEXT")
             text = (int)i;

@@ -9,10 +9,6 @@ struct ACTLIST {
     bool stop;  // the rest of the list is not carried out
 };
 
-// :POPUP and :WINDOW (process/winacts.cpp); each returns the action key.
-u16 actPopup(DMP *a);
-u16 actWindow(DMP *a);
-
 // Builds panel name into the active window and lays it out
 // (process/actions.cpp).
 void buildPanel(const char *name);

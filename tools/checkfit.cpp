@@ -10,9 +10,11 @@
 #include <map>
 #include <set>
 
+#include "core/event.h"
+#include "core/modes.h"
+#include "core/windows.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
-#include "process/actions.h"
 #include "process/process.h"
 #include "startup/startup.h"
 #include "tools/checkrun.h"
@@ -71,6 +73,13 @@ struct Action {
     }
 };
 
+// Builds a panel into the active window and lays it out, as a :PANEL
+// action does.
+void build(const std::string &panel) {
+    if (MKPANEL(panel.c_str()) == 0)
+        SIZEXIT();
+}
+
 // Opens the window and builds panel in it: the window, or null when the
 // panel could not be built there.
 WINDOW *open(const Ctx &c, const std::string &panel) {
@@ -83,7 +92,7 @@ WINDOW *open(const Ctx &c, const std::string &panel) {
         if (w == nullptr)
             return nullptr;
         mainWindow = topWindow = currentWindow = activeWindow = w;
-        buildPanel(panel.c_str());
+        build(panel);
         break;
     }
     case O_WINDOW: {
@@ -108,7 +117,7 @@ WINDOW *open(const Ctx &c, const std::string &panel) {
     WINDOW *w = activeWindow;
     if (panel != (c.kind == O_MAIN ? panel : c.first) && w != nullptr && panelErrCode == 0) {
         watch::reset();
-        buildPanel(panel.c_str());
+        build(panel);
         w = activeWindow;
     }
     if (panelErrCode != 0 || w == nullptr || w->dmfStack == nullptr ||

@@ -5,8 +5,10 @@
 // final line end.
 #include <cstring>
 
+#include "core/library.h"
+#include "core/memory.h"
+#include "core/names.h"
 #include "process/process.h"
-#include "startup/startup.h"
 #include "tools/checkrun.h"
 
 namespace pan {

@@ -4,6 +4,8 @@
 // which the reader drops) and the panel built again, until it builds or
 // the error is one no line can be blamed for. So each error of a panel is
 // found, each on its own line.
+#include "core/event.h"
+#include "core/windows.h"
 #include "panel/panel.h"
 #include "startup/startup.h"
 #include "tools/checkrun.h"

@@ -5,9 +5,9 @@
 // panel errors, the one of a failed command, the default help panel.
 #include <cctype>
 
+#include "core/modes.h"
 #include "panel/panel.h"
 #include "process/process.h"
-#include "startup/startup.h"
 #include "tools/checkrun.h"
 
 namespace pan {

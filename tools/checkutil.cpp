@@ -6,10 +6,13 @@
 
 #include <cstring>
 
+#include "core/event.h"
+#include "core/library.h"
+#include "core/memory.h"
+#include "core/svc.h"
+#include "core/windows.h"
 #include "panel/panel.h"
 #include "process/process.h"
-#include "service/svctab.h"
-#include "startup/startup.h"
 #include "tools/checkrun.h"
 #include "tools/cp437.h"
 

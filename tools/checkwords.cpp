@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/windows.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 #include "tools/checkrun.h"
 
 namespace pan {

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "startup/startup.h"
+#include "core/library.h"
+#include "core/memory.h"
 #include "tools/lint.h"
 
 namespace pan {

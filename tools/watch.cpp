@@ -10,8 +10,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/windows.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 
 namespace pan {
 namespace {

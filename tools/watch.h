@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/records.h"
+#include "core/records.h"
 #include "tools/lint.h"
 
 namespace pan {

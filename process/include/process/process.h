@@ -11,6 +11,12 @@ extern const u16 EXITKEYS[105];  // the 104 exit keys and the ending 0
 extern u16 popupButton;          // selection word of message pop-up buttons
 void PROCESS(void);
 
+// :POPUP and :WINDOW (process/winacts.cpp): each opens the window of its
+// action's text and builds the panel in it; returns the action key. The
+// library tool's check opens the windows of the rules this way.
+u16 actPopup(DMP *a);
+u16 actWindow(DMP *a);
+
 // ---- message pop-ups (process/popupmsg.cpp, process/sizepop.cpp) ------------
 // What a pop-up shows of message member i of the library: a block from
 // SYSALLOC, ended by NUL, with its lines split at line feeds; a message

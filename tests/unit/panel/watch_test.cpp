@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/library.h"
+#include "core/windows.h"
 #include "panel/panel.h"
-#include "startup/startup.h"
 #include "tests/support/world.h"
 
 namespace {

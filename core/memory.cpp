@@ -2,7 +2,8 @@
 // mode flag 0x0400 blocks are guarded: a header that points at the block
 // itself and holds its size, and a guard byte after the data, so that
 // foreign or double releases and overwritten ends are caught, and TOTALLOC
-// counts what is held.
+// counts what is held. A guarded release also refuses a block that a
+// pointer of the dialog state still points into: it would dangle.
 //
 // Guarded block of a request of n bytes (n + 9 bytes in all):
 //   0  4  low 32 bits of the block's own address
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/dmstate.h"
 #include "core/fatal.h"
 #include "core/memory.h"
 #include "core/modes.h"
@@ -75,6 +77,8 @@ void *SYSFREE(void *p, s16 routine, s16 code) {
             s16 found = stored >= 1 ? (s16)(signed char)block[stored - 1] : 0;
             FATALERR((u16)routine, ER_FREE, (u16)code, (u16)found, text);
         }
+        if (const char *name = core_pointsinto(p, (size_t)(stored - OVERHEAD)))
+            FATALERR((u16)routine, ER_FREE, (u16)code, 0, name);
         start = block;
     }
     if (TOTALLOC < 0)

@@ -123,9 +123,7 @@ static void onPress(s16 t, s16 n) {
             topWindow = activeWindow->owner != nullptr ? activeWindow->owner
                                                        : activeWindow;
         DMCURWIN();
-        currentField = nullptr;
-        targetField = nullptr;
-        currentViewport = nullptr;
+        DMFORGET();
         keyCode = 0x0001;
     }
 }

@@ -13,16 +13,6 @@
 #include "sheet/sheet.h"
 #include "dmcycle.h"
 
-static bool holds(WINDOW *w, FLD *field) {
-    if (!field)
-        return false;
-    for (VPB *vp = w->viewports; vp; vp = vp->next)
-        for (FLD *f = vp->fields; f; f = f->next)
-            if (f == field)
-                return true;
-    return false;
-}
-
 static void clearBarTable(void) {
     for (BARCHOICE &e : barChoiceTable)
         e = BARCHOICE{0, 0, nullptr};
@@ -32,20 +22,10 @@ void DMUNPULL(void) {
     WINDOW *pd = activeWindow;
     if (modeFlags & MF_MFI)
         clearBarTable();
-    bool cur = holds(pd, currentField), tgt = holds(pd, targetField);
-    bool hot = holds(pd, hotChoice), ptr = holds(pd, pointerField);
-    // The removal itself lets go of the pointer's viewports.
+    // The removal lets go of every pointer into the pull-down.
     RMWINDOW(pd);
     DMCURWIN();
     redrawWindow = 1;
-    if (cur)
-        currentField = nullptr;
-    if (tgt)
-        targetField = nullptr;
-    if (hot)
-        hotChoice = nullptr;
-    if (ptr)
-        pointerField = nullptr;
     currentViewport = nullptr;
 }
 

@@ -1,6 +1,6 @@
 // RMFIELDS: releases the display fields of a viewport, and with them any
 // text block a field owns (pull-down items rebuilt with their accelerator).
-// The dialog state must not keep pointing at a released field.
+// The dialog state lets go of them first.
 #include <cassert>
 #include <cstring>
 
@@ -13,27 +13,18 @@ s16 RMFIELDS(VPB *viewport) {
     TRACE(1, RN_RMFIELDS, nullptr);
     if (viewport == nullptr)
         FATALERR(RN_RMFIELDS, ER_NULL, 0, 0, "RMFIELDS");
+    // The viewport may be released next; SIZEXIT finds the cursor's again.
+    core_fieldsgoing(viewport);
     FLD *f = viewport->fields;
     while (f != nullptr) {
         assert(std::memcmp(f->eye, "FLD", 4) == 0);
         FLD *next = f->next;
-        if (f == currentField)
-            currentField = nullptr;
-        if (f == targetField)
-            targetField = nullptr;
-        if (f == hotChoice)
-            hotChoice = nullptr;
-        if (f == pointerField)
-            pointerField = nullptr;
         if ((f->flags & FF_OWNTEXT) && f->text != nullptr)
             SYSFREE(f->text, RN_RMFIELDS, 1);
         SYSFREE(f, RN_RMFIELDS, 2);
         f = next;
     }
     viewport->fields = nullptr;
-    // The viewport may be released next; SIZEXIT sets it again.
-    if (currentViewport == viewport)
-        currentViewport = nullptr;
     TRACE(2, RN_RMFIELDS, nullptr);
     return 0;
 }

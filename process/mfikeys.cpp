@@ -155,7 +155,7 @@ static void forward(WINDOW *w) {
                 if (e.row == 0 && e.col == 0)
                     break;
                 s16 at = e.row * 80 + e.col;
-                if (at > s && at < least && e.field) {
+                if (at > s && at < least) {
                     least = at;
                     toBarChoice(w, e);
                 }
@@ -171,7 +171,7 @@ static void forward(WINDOW *w) {
         if (e.row == 0 && e.col == 0)
             break;
         s16 at = e.row * 80 + e.col;
-        if (at < least && e.field) {
+        if (at < least) {
             least = at;
             toBarChoice(w, e);
         }
@@ -208,7 +208,7 @@ static void backward(WINDOW *w) {
         if (e.row == 0 && e.col == 0)
             break;
         s16 at = e.row * 80 + e.col;
-        if (at < s && at > most && e.field) {
+        if (at < s && at > most) {
             most = at;
             toBarChoice(w, e);
         }

@@ -36,6 +36,7 @@ void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
             assert(std::memcmp(f->eye, "FLD", 4) == 0);
             if (rowLabels != nullptr && f->text == rowLabels)
                 rowLabels = nullptr;
+            core_fieldgoing(f);
             if (f->text != nullptr)
                 SYSFREE(f->text, routine, c->text);
             if (fldOwnsArray(f))
@@ -60,13 +61,7 @@ void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
     VPB *v = viewports;
     while (v != nullptr) {
         VPB *next = v->next;
-        // The dialog's and the mouse's viewport pointers must not outlive it.
-        if (v == currentViewport)
-            currentViewport = nullptr;
-        if (v == pointerViewport)
-            pointerViewport = nullptr;
-        if (v == pressedViewport)
-            pressedViewport = nullptr;
+        core_viewportgoing(v);
         SYSFREE(v, routine, c->viewport);
         v = next;
     }

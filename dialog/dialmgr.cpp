@@ -81,8 +81,8 @@ static void placeCursor(void) {
 }
 
 // Up or Down on an action-bar choice: a second bar line, or its pull-down.
-static void barUpDown(void) {
-    u16 k = keyCode;
+static void barUpDown(DMCYCLE *c) {
+    u16 k = c->key;
     bool up = k == 0x4800 || k == 0x48E0;
     if (!up && k != 0x5000 && k != 0x50E0)
         return;
@@ -93,7 +93,7 @@ static void barUpDown(void) {
         targetField = f;
     } else {
         targetField = currentField;
-        keyCode = K_ENTER;
+        c->key = K_ENTER;
         if (up)
             openAtLast = 1;
     }
@@ -114,11 +114,9 @@ static void redraw(void) {
     redrawWindow = redrawFields = redrawField = 0;
 }
 
-u16 DIALMGR(const u16 *exitKeys) {
-    if (!activeWindow) {
-        keyCode = 0x0001;
-        return keyCode;
-    }
+// The cycles of one call, until an exit key or no window; the key that
+// ended them.
+static u16 cycles(const u16 *exitKeys) {
     TRACE(1, RN_DIALMGR, nullptr);
     enter();
 
@@ -142,10 +140,10 @@ u16 DIALMGR(const u16 *exitKeys) {
         if (currentField)
             selectUnderCursor(currentField);
 
-        GETINPUT();
+        cycle.key = GETINPUT();
         DMCURWIN();
         if (eventFlags & (EV_MOVED | EV_PRESS | EV_RELEASE | EV_DOUBLE))
-            DMMOUSE();
+            DMMOUSE(&cycle.key);
         DMCURWIN();
         if (eventFlags & (EV_WHEELUP | EV_WHEELDOWN))
             DMWHEEL();
@@ -153,14 +151,14 @@ u16 DIALMGR(const u16 *exitKeys) {
         if (activeWindow && (eventFlags & EV_KEY)) {
             DMPREP(&cycle);
             DMDISP(&cycle);
-            if (cycle.type == 8 && (keyCode == K_ESC || keyCode == K_F12)) {
+            if (cycle.type == 8 && (cycle.key == K_ESC || cycle.key == K_F12)) {
                 targetField = FINDFLD(activeWindow, activeWindow->lastField);
-                keyCode = 0;
-            } else if (DMISEXIT(&cycle, keyCode)) {
+                cycle.key = 0;
+            } else if (DMISEXIT(&cycle, cycle.key)) {
                 RESPTIME();
                 DMEXIT(&cycle);
             } else if (!(modeFlags & MF_MFI) && cycle.type == 8) {
-                barUpDown();
+                barUpDown(&cycle);
             }
         }
 
@@ -171,23 +169,31 @@ u16 DIALMGR(const u16 *exitKeys) {
         }
         if (activeWindow) {
             redraw();
-            if (keyCode == K_F1 && currentField && currentField->help) {
-                keyCode = MKHELP(currentField);
+            if (cycle.key == K_F1 && currentField && currentField->help) {
+                cycle.key = MKHELP(currentField);
                 DMCURWIN();
             }
         }
-        if (activeWindow && keyCode == K_ENTER && entryPending) {
+        if (activeWindow && cycle.key == K_ENTER && entryPending) {
             svc.BEEP();
             entryPending = 0;
-            keyCode = 0;
+            cycle.key = 0;
             if (currentField) {
                 activeWindow->cursorRow = currentField->row;
                 activeWindow->cursorCol = currentField->col;
             }
         }
-        if (!activeWindow || DMISEXIT(&cycle, keyCode))
+        if (!activeWindow || DMISEXIT(&cycle, cycle.key))
             break;
     }
     TRACE(2, RN_DIALMGR, nullptr);
-    return keyCode;
+    return cycle.key;
+}
+
+u16 DIALMGR(const u16 *exitKeys) {
+    u16 key = activeWindow ? cycles(exitKeys) : 0x0001;
+    // The one place the program writes the event record's key: what the
+    // dialog ended on, for the rules and the traces that read it.
+    keyCode = key;
+    return key;
 }

@@ -11,10 +11,10 @@
 #include "layout/layout.h"
 #include "dmcycle.h"
 
-static void toggle(void) {
+static void toggle(DMCYCLE *c) {
     FLD *f = currentField;
     s16 t = QFLDTYPE(f);
-    u16 k = keyCode;
+    u16 k = c->key;
     if (t == 4 && f->ext) {
         // A list acting as single-choice list: the cell becomes its first
         // multiple choice.
@@ -30,7 +30,7 @@ static void toggle(void) {
         else
             FLDSEL(f);
         if (f->flags & FF_ENTERSEL)
-            keyCode = K_ENTER;
+            c->key = K_ENTER;
         redrawFields = 1;
     } else if (t == 11) {
         FLDSEL(f);
@@ -67,7 +67,7 @@ static bool searchList(FLD *first, long n) {
     return found != nullptr;
 }
 
-static void selectionEntry(void) {
+static void selectionEntry(DMCYCLE *c) {
     FLD *e = currentField;
     long n = e->text ? std::atol(e->text) : 0;
     FLD *last = e->prev;
@@ -90,7 +90,7 @@ static void selectionEntry(void) {
             break;
         }
     }
-    if (!found && last && keyCode == K_ENTER && before) {
+    if (!found && last && c->key == K_ENTER && before) {
         FLD *first = before->next;
         if (first && first->aux) {
             found = searchList(first, n);
@@ -111,20 +111,20 @@ static bool confirms(FLD *f, u16 k) {
 }
 
 void DMCHOICE(DMCYCLE *c) {
-    if (!(modeFlags & MF_MFI) && (keyCode == '/' || keyCode == ' ')) {
+    if (!(modeFlags & MF_MFI) && (c->key == '/' || c->key == ' ')) {
         if (currentField)
-            toggle();
-        if (keyCode == '/' || keyCode == ' ')
-            keyCode = 0;
+            toggle(c);
+        if (c->key == '/' || c->key == ' ')
+            c->key = 0;
     }
     if (currentField && currentField->fieldNo == FN_SELENTRY)
-        selectionEntry();
+        selectionEntry(c);
     FLD *f = currentField;
-    if (f && !entryPending && !c->accel && keyCode != 0 && confirms(f, keyCode)) {
+    if (f && !entryPending && !c->accel && c->key != 0 && confirms(f, c->key)) {
         s16 t = QFLDTYPE(f);
-        if ((t == 4 && (modeFlags & MF_MFI)) || keyCode != K_ENTER || t == 9)
+        if ((t == 4 && (modeFlags & MF_MFI)) || c->key != K_ENTER || t == 9)
             FLDSEL(f);
         if (t != 11)
-            keyCode = K_ENTER;
+            c->key = K_ENTER;
     }
 }

@@ -9,6 +9,10 @@
 // What one cycle notes for its later steps.
 struct DMCYCLE {
     const u16 *exitKeys;
+    // The cycle's key: the event's, as GETINPUT gives it, then as the mouse,
+    // the key preparation and the later steps turn it. DIALMGR returns it,
+    // and only then is it written to the event record's keyCode.
+    u16 key;
     s16 type;        // the current field's type when the key was prepared
     s16 defaultNo;   // number of the panel's default choice, 0 = none
     s16 lastBarNo;   // the action-bar choice the default choice belongs to

@@ -62,11 +62,11 @@ static void accelerator(DMCYCLE *c) {
         w = w->owner;
     for (VPB *vp = w->viewports; vp; vp = vp->next)
         for (FLD *f = vp->fields; f; f = f->next)
-            if (f->accelKey != 0 && f->accelKey == keyCode) {
+            if (f->accelKey != 0 && f->accelKey == c->key) {
                 FLDSEL(f);
                 s16 t = QFLDTYPE(f);
                 if (t == 4 || t == 57) {
-                    keyCode = K_ENTER;
+                    c->key = K_ENTER;
                     c->accel = 1;
                 }
                 return;
@@ -75,7 +75,7 @@ static void accelerator(DMCYCLE *c) {
 
 void DMEXIT(DMCYCLE *c) {
     WINDOW *w = activeWindow;
-    if (keyCode != K_ENTER) {
+    if (c->key != K_ENTER) {
         accelerator(c);
         return;
     }

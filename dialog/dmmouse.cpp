@@ -1,6 +1,7 @@
 // DMMOUSE: pointer events become dialog actions. The field under the
-// pointer becomes the target, clicks become keys, presses on scroll-bar
-// parts go to MSCRBAR, and a press on another window activates it.
+// pointer becomes the target, clicks become the cycle's key, presses on
+// scroll-bar parts go to MSCRBAR, and a press on another window activates
+// it.
 #include <cstring>
 
 #include "core/dmstate.h"
@@ -21,8 +22,8 @@ static void setHot(FLD *f) {
         DRWFIELD(activeWindow, f);
 }
 
-static void withKey(u16 key) {
-    keyCode = key;
+static void withKey(u16 *key, u16 code) {
+    *key = code;
     eventFlags |= EV_KEY;
 }
 
@@ -93,11 +94,11 @@ static void outside(void) {
     }
 }
 
-static void onPress(s16 t, s16 n) {
+static void onPress(u16 *key, s16 t, s16 n) {
     pressedViewport = pointerViewport;
     if ((mouseHit & 0x0800) && n < 32000) {
         targetField = pointerField;
-        keyCode = K_ENTER;
+        *key = K_ENTER;
     } else if (mouseHit & 0x0080) {
         if (t == 9) {
             if (pointerField != hotChoice)
@@ -105,10 +106,13 @@ static void onPress(s16 t, s16 n) {
         } else {
             targetField = pointerField;
             if (t == 8)
-                keyCode = K_ENTER;
+                *key = K_ENTER;
         }
     } else if (mouseHit & 0x0100) {
         MSCRBAR();
+        // The drag waited for events of its own: the last one's key is
+        // the cycle's.
+        *key = keyCode;
     } else if (!(modeFlags & MF_CUA) && pointerWindow && (mouseHit & 0x0400)) {
         WINDOW *to = pointerWindow;
         // A pull-down left open under another window would never close.
@@ -124,51 +128,51 @@ static void onPress(s16 t, s16 n) {
                                                        : activeWindow;
         DMCURWIN();
         DMFORGET();
-        keyCode = 0x0001;
+        *key = 0x0001;
     }
 }
 
-static void onRelease(s16 t, s16 n) {
+static void onRelease(u16 *key, s16 t, s16 n) {
     WINDOW *w = activeWindow;
     FLD *f = pointerField;
     if (w->winFlags & WF_PULLDOWN) {
         if (pointerWindow == topWindow && pointerWindow != w)
-            withKey(0x4400);
+            withKey(key, 0x4400);
         else if (n == FN_HELP)
-            withKey(0x3B00);
+            withKey(key, 0x3B00);
         else if (n == FN_ENTER)
-            withKey(K_ENTER);
+            withKey(key, K_ENTER);
         else if (n == FN_CANCEL)
-            withKey(K_ESC);
+            withKey(key, K_ESC);
         else if (n == FN_F3)
-            withKey(0x3D00);
+            withKey(key, 0x3D00);
         else if (t == 9) {
             currentField = f;
-            withKey(K_ENTER);
+            withKey(key, K_ENTER);
         } else if (f && f == currentField && (t == 7 || t == 10 || t == 11))
-            keyCode = ' ';
+            *key = ' ';
         else if (f && f == currentField && t == 4)
-            withKey(K_ENTER);
+            withKey(key, K_ENTER);
         return;
     }
     if (t == 9) {
         FLD *hot = hotChoice;
         if (hot)
             DRWFIELD(w, hot);  // drawn once more as released
-        u16 key;
-        if (namedKey(f, &key))
-            withKey(key);
+        u16 named;
+        if (namedKey(f, &named))
+            withKey(key, named);
         hotChoice = nullptr;
         if (hot)
             DRWFIELD(w, hot);
     } else if (f && f == currentField && (t == 7 || t == 10 || t == 11)) {
-        keyCode = ' ';
+        *key = ' ';
     } else if (f && f == currentField && t == 4) {
-        withKey(K_ENTER);
+        withKey(key, K_ENTER);
     }
 }
 
-u16 DMMOUSE(void) {
+u16 DMMOUSE(u16 *key) {
     WINDOW *w = activeWindow;
     if (!w)
         return 0;
@@ -184,24 +188,24 @@ u16 DMMOUSE(void) {
     s16 t = QFLDTYPE(pointerField);
     s16 n = pointerField ? pointerField->fieldNo : 0;
     if (press)
-        onPress(t, n);
+        onPress(key, t, n);
     w = activeWindow;
 
     if ((buttonState & 1) && (mouseHit & 0x0800) && n < 32000 && w->owner &&
         n != w->owner->curField) {
         targetField = pointerField;
-        keyCode = K_ENTER;
+        *key = K_ENTER;
     }
     if (eventFlags & EV_RELEASE) {
         if (pressedViewport == pointerViewport)
-            onRelease(t, n);
+            onRelease(key, t, n);
         else if ((mouseHit & 0x0400) && (w->winFlags & WF_PULLDOWN) && w->owner &&
                  n != w->owner->curField)
-            keyCode = K_ESC;
+            *key = K_ESC;
     }
     if ((eventFlags & EV_DOUBLE) && (mouseHit & 0x0080) &&
         pressedViewport == pointerViewport)
-        withKey(K_ENTER);
+        withKey(key, K_ENTER);
     // A release ends the pressed look wherever it happens.
     if (hotChoice && !(buttonState & 1))
         setHot(nullptr);

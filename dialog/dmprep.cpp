@@ -12,7 +12,7 @@
 #include "dmcycle.h"
 
 // " F1=Help" names F1: the text from its second character, cut at '='.
-static void keyOfChoice(FLD *f) {
+static void keyOfChoice(DMCYCLE *c, FLD *f) {
     if (!f->text || !f->text[0])
         return;
     char name[80];
@@ -23,7 +23,7 @@ static void keyOfChoice(FLD *f) {
     int found = 0;
     u16 code = KEYLOOK(name, &found);
     if (found) {
-        keyCode = code;
+        c->key = code;
         keyFromButton = 1;
     }
 }
@@ -47,13 +47,13 @@ static void findDefault(DMCYCLE *c) {
 
 void DMPREP(DMCYCLE *c) {
     c->type = QFLDTYPE(currentField);
-    if (c->type == 9 && keyCode == K_ENTER)
-        keyOfChoice(currentField);
-    if (keyCode == K_F7)
-        keyCode = K_PGUP;
-    else if (keyCode == K_F8)
-        keyCode = K_PGDN;
-    if (keyCode == K_ENTER && c->type != 8 &&
+    if (c->type == 9 && c->key == K_ENTER)
+        keyOfChoice(c, currentField);
+    if (c->key == K_F7)
+        c->key = K_PGUP;
+    else if (c->key == K_F8)
+        c->key = K_PGDN;
+    if (c->key == K_ENTER && c->type != 8 &&
         !(activeWindow->winFlags & WF_PULLDOWN))
         findDefault(c);
 }
@@ -74,19 +74,19 @@ static bool cancelsPulldown(void) {
 }
 
 // F13 steps the function-key area through its long, short and hidden form.
-static void stepKeyArea(void) {
+static void stepKeyArea(DMCYCLE *c) {
     WINDOW *w = activeWindow;
     if (w->winFlags & (WF_MSGPOPUP | WF_PULLDOWN)) {
         svc.BEEP();
-        keyCode = 0;
+        c->key = 0;
         return;
     }
     if (--keyAreaMode < 0)
         keyAreaMode = 2;
     if (keyAreaMode == 0 && QFLDTYPE(currentField) == 9)
-        keyCode = DMKEYS(K_F6);  // the cursor leaves the area that goes
+        c->key = DMKEYS(K_F6);  // the cursor leaves the area that goes
     else
-        keyCode = 0;
+        c->key = 0;
     // The new layout releases every display field: keep the target by its
     // number and find it again.
     s16 target = targetField ? targetField->fieldNo : 0;
@@ -97,13 +97,13 @@ static void stepKeyArea(void) {
 }
 
 void DMDISP(DMCYCLE *c) {
-    if (keyCode == K_ENTER && (activeWindow->winFlags & WF_PULLDOWN)) {
+    if (c->key == K_ENTER && (activeWindow->winFlags & WF_PULLDOWN)) {
         if (cancelsPulldown())
-            keyCode = K_ESC;
-    } else if (keyCode == K_F13) {
-        stepKeyArea();
-    } else if (keyCode != 0 && !DMISEXIT(c, keyCode)) {
-        keyCode = DMKEYS(keyCode);
+            c->key = K_ESC;
+    } else if (c->key == K_F13) {
+        stepKeyArea(c);
+    } else if (c->key != 0 && !DMISEXIT(c, c->key)) {
+        c->key = DMKEYS(c->key);
         DMCURWIN();
     }
 }

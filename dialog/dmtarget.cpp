@@ -98,7 +98,7 @@ static void moveTo(DMCYCLE *c) {
     if (c->defaultNo) {
         FLD *d = FINDFLD(w, c->defaultNo);
         if (!(eventFlags & EV_DOUBLE))
-            keyCode = 0;
+            c->key = 0;
         if (!d) {
             targetField = nullptr;
             return;
@@ -143,20 +143,20 @@ void DMTARGET(DMCYCLE *c) {
         FLD *t = targetField;
         if (activeWindow->winFlags & WF_PULLDOWN) {
             bool inside = FINDFLD(activeWindow, t->fieldNo) != nullptr;
-            if (!inside || (keyCode != 0 && DMMNEM(keyCode, t))) {
+            if (!inside || (c->key != 0 && DMMNEM(c->key, t))) {
                 DMUNCHOOSE();
                 DMUNPULL();
             }
         }
         t = targetField;
-        if (t && QFLDTYPE(t) == 8 && t->fieldNo == FN_HELP && keyCode == K_ENTER &&
+        if (t && QFLDTYPE(t) == 8 && t->fieldNo == FN_HELP && c->key == K_ENTER &&
             !(activeWindow->winFlags & WF_PULLDOWN)) {
             // The bar's "F1=Help" choice has no pull-down: choosing it is
             // asking for help, as F1 is.
-            keyCode = K_F1;
+            c->key = K_F1;
             targetField = nullptr;
         } else if (t && QFLDTYPE(t) == 8 &&
-            (keyCode == K_ENTER || (keyCode != 0 && DMMNEM(keyCode, t)))) {
+            (c->key == K_ENTER || (c->key != 0 && DMMNEM(c->key, t)))) {
             if (!(activeWindow->winFlags & WF_PULLDOWN)) {
                 if (modeFlags & MF_MFI)
                     fillBarTable(t);
@@ -164,7 +164,7 @@ void DMTARGET(DMCYCLE *c) {
                 DMCURWIN();
                 redrawWindow = 1;
                 if (!c->defaultNo)
-                    keyCode = 0;
+                    c->key = 0;
             } else if (QFLDTYPE(currentField) == 4) {
                 FLDDESEL(currentField);
             }
@@ -173,23 +173,23 @@ void DMTARGET(DMCYCLE *c) {
 
     if (targetField) {
         moveTo(c);
-    } else if (keyCode == K_ENTER && QFLDTYPE(currentField) == 68) {
+    } else if (c->key == K_ENTER && QFLDTYPE(currentField) == 68) {
         SSCALC(currentField);
     }
 }
 
 void DMCLOSE(DMCYCLE *c) {
     WINDOW *w = activeWindow;
-    if (entryPending || !(w->winFlags & WF_CLOSEONEXIT) || keyCode == K_F1 ||
-        !DMISEXIT(c, keyCode))
+    if (entryPending || !(w->winFlags & WF_CLOSEONEXIT) || c->key == K_F1 ||
+        !DMISEXIT(c, c->key))
         return;
-    bool cancel = keyCode == K_ESC || keyCode == K_F12;
+    bool cancel = c->key == K_ESC || c->key == K_F12;
     // A window operation (key 1) closes the pull-down without a choice too:
     // the choice under its cursor must not stay selected for the rules.
-    if (cancel || keyCode == 0x0001)
+    if (cancel || c->key == 0x0001)
         DMUNCHOOSE();
     if (cancel)
-        keyCode = 0;
+        c->key = 0;
     bool fromLine = QFLDTYPE(currentField) == 1;
     DMUNPULL();
     w = activeWindow;

@@ -1,6 +1,7 @@
 // GETINPUT: waits for the next event of interest. Presses and releases on
 // the top window's frame and title line become window operations of the
-// service, reported to the dialog as the pseudo key 0x0001.
+// service, reported to the dialog as the pseudo key 0x0001. The key goes
+// back as the result; the event record keeps the service's.
 #include "core/dmstate.h"
 #include "core/event.h"
 #include "core/modes.h"
@@ -11,12 +12,12 @@
 // release on the title icons acts only after such a press.
 static u8 titlePress;
 
-static void asWindowOp(void) {
+static void asWindowOp(u16 *key) {
     eventFlags = EV_KEY;
-    keyCode = 0x0001;
+    *key = 0x0001;
 }
 
-static void onPress(WINDOW *top) {
+static void onPress(WINDOW *top, u16 *key) {
     s16 r = topWinRow, c = topWinCol, h = top->height, w = top->width;
     if (r < 0 || r >= h || c < 0 || c >= w)
         return;
@@ -25,10 +26,10 @@ static void onPress(WINDOW *top) {
         if (c >= 1 && c <= 3) {
             // The system-menu symbol: a key, and the press still counts.
             eventFlags |= EV_KEY;
-            keyCode = 0x1C00;
+            *key = 0x1C00;
         } else if (c == 0 || (c >= 4 && c <= w - 8)) {
             svc.TBDRAG();
-            asWindowOp();
+            asWindowOp(key);
         }
         return;
     }
@@ -45,40 +46,43 @@ static void onPress(WINDOW *top) {
     if (edges) {
         svc.BORDRAG(edges);
         DMFORGET();
-        asWindowOp();
+        asWindowOp(key);
     }
 }
 
-static void onRelease(WINDOW *top) {
+static void onRelease(WINDOW *top, u16 *key) {
     s16 c = topWinCol, w = top->width;
     if (!titlePress || topWinRow != 1 || c < 4 || c >= w - 1)
         return;
     if (c > w - 5) {
         svc.TBICONR();
         DMFORGET();
-        asWindowOp();
+        asWindowOp(key);
     } else if (c >= w - 7) {
         svc.TBICONL();
-        asWindowOp();
+        asWindowOp(key);
     }
 }
 
-void GETINPUT(void) {
+u16 GETINPUT(void) {
+    u16 key;
     modeFlags |= MF_WAITING;
     do {
         s16 lastRow = pointerRow, lastCol = pointerCol;
         svc.GETEVENT(&inputEvent, modeFlags);
         modeFlags &= (u16) ~(MF_WAITING | MF_INHIBIT);
+        key = keyCode;
 
         WINDOW *top = topWindow;
         if (top && !(modeFlags & MF_CUA)) {
             if (eventFlags & EV_PRESS)
-                onPress(top);
+                onPress(top, &key);
             else if (eventFlags & EV_RELEASE)
-                onRelease(top);
+                onRelease(top, &key);
         }
         if ((eventFlags & EV_MOVED) && pointerRow == lastRow &&
             pointerCol == lastCol)
             eventFlags &= (u16)~EV_MOVED;
     } while (eventFlags == 0);
+    return key;
 }

@@ -187,11 +187,11 @@ void PROCESS(void) {
                 d->barSel[0] = 0;
                 if (matched) {
                     key = runActions(first, key);
-                } else if (keyCode == K_F1) {
-                    TRACE(0x10, (s16)keyCode, "No Action Found");
+                } else if (key == K_F1) {
+                    TRACE(0x10, (s16)key, "No Action Found");
                     key = MKHELP(nullptr);
                 } else {
-                    TRACE(0x10, (s16)keyCode, "No Action Found");
+                    TRACE(0x10, (s16)key, "No Action Found");
                     svc.BEEP();
                     key = 1;
                 }

@@ -35,19 +35,19 @@ s16 STARTUP(void) {
         svc.GETEVENT(&inputEvent, modeFlags);
         modeFlags &= (u16)~MF_WAITING;
 
+        // The event record's key is the dialog's to write: the opening
+        // screen reads it into a key of its own.
+        u16 key = keyCode;
         if ((eventFlags & EV_PRESS) && pointerY >= 23 * rowHeight &&
             pointerY < 24 * rowHeight && pointerX > HIT_LEFT &&
             pointerX < HIT_RIGHT)
-            keyCode = pointerX <= HIT_SPLIT ? 0x000D : 0x001B;
+            key = pointerX <= HIT_SPLIT ? 0x000D : 0x001B;
 
-        if (keyCode == 0x001B || keyCode == 0x8600)
+        if (key == 0x001B || key == 0x8600)
             return 1;
-        // A stale code from an earlier event must not count as a new one.
-        if (keyCode == 10)
-            keyCode = 0x000D;
-        else if (keyCode != 0x000D)
-            keyCode = 0;
-        if (keyCode == 0x000D)
+        if (key == 10)
+            key = 0x000D;
+        if (key == 0x000D)
             return error;
     }
 }

@@ -1,6 +1,8 @@
 // The input event record the service fills on each wait, and names for its
 // members; activeWindow and topWindow are members too, so the service keeps
-// them current.
+// them current. A dialog cycle carries its key in its own record; the
+// program writes keyCode only where DIALMGR returns, with the key the
+// dialog ended on (tests/structure/check-keycode holds it so).
 #pragma once
 
 #include "service/types.h"

@@ -11,14 +11,14 @@
 u16 DIALMGR(const u16 *exitKeys);
 
 // ---- input (dialog/getinput.cpp, dialog/resptime.cpp) -----------------------
-void GETINPUT(void);
+u16 GETINPUT(void);
 void RESPTIME(void);
 
 // ---- keys (dialog/dmkeys.cpp and the dm*.cpp it calls) ---------------------
 u16 DMKEYS(u16 key);
 
 // ---- mouse (dialog/dmmouse.cpp, dialog/mscrbar.cpp, dialog/clampptr.cpp) ----
-u16 DMMOUSE(void);
+u16 DMMOUSE(u16 *key);
 void MSCRBAR(void);
 void CLAMPPTR(s16 top, s16 left, s16 bottom, s16 right);
 

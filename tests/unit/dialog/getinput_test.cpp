@@ -44,9 +44,8 @@ TEST(GetInput, FrameAndTitlePresses) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         WINDOW *w = openMain(0, c.script);
-        GETINPUT();
+        EXPECT_EQ(GETINPUT(), c.key);
         EXPECT_EQ(flags(), c.flags);
-        EXPECT_EQ(keyCode, c.key);
         EXPECT_EQ(w->row, c.row);
         EXPECT_EQ(w->col, c.col);
         EXPECT_EQ(w->height, c.height);
@@ -62,8 +61,7 @@ TEST(GetInput, ResizeForgetsTheDisplayFields) {
     currentField = targetField = hotChoice = pointerField = FINDFLD(activeWindow, 1);
     currentViewport = activeWindow->viewports;
     ASSERT_NE(currentField, nullptr);
-    GETINPUT();
-    EXPECT_EQ(keyCode, 1);
+    EXPECT_EQ(GETINPUT(), 1);
     EXPECT_EQ(currentField, nullptr);
     EXPECT_EQ(targetField, nullptr);
     EXPECT_EQ(hotChoice, nullptr);
@@ -76,17 +74,16 @@ TEST(GetInput, TitleReleaseOnlyAfterTitlePress) {
     WINDOW *w = openMain(0, "press 5 62\nrelease 5 62\n");
     GETINPUT();                       // the press: nothing
     EXPECT_EQ(flags(), EV_PRESS);
-    GETINPUT();                       // the release: the window fills the screen
+    // the release: the window fills the screen
+    EXPECT_EQ(GETINPUT(), 1);
     EXPECT_EQ(flags(), EV_KEY);
-    EXPECT_EQ(keyCode, 1);
     EXPECT_EQ(w->height, 25);
     EXPECT_EQ(w->width, 80);
 
     w = openMain(0, "press 10 30\nrelease 5 62\n");
     GETINPUT();
-    GETINPUT();
+    EXPECT_EQ(GETINPUT(), 0);
     EXPECT_EQ(flags(), EV_RELEASE);
-    EXPECT_EQ(keyCode, 0);
     EXPECT_EQ(w->height, 16);
 }
 
@@ -94,16 +91,15 @@ TEST(GetInput, MovesInsideOneCellAreDropped) {
     openMain(0, "move 10 30\nmove 10 30\nkey Enter\n");
     GETINPUT();
     EXPECT_EQ(eventFlags, EV_MOVED);
-    GETINPUT();                       // the second move is never reported
+    // the second move is never reported
+    EXPECT_EQ(GETINPUT(), 0x000D);
     EXPECT_EQ(flags(), EV_KEY);
-    EXPECT_EQ(keyCode, 0x000D);
 }
 
 TEST(GetInput, FullScreenModePassesFramePressesThrough) {
     WINDOW *w = openMain(MF_CUA, "press 5 15\nrelease 5 15\n");
-    GETINPUT();
+    EXPECT_EQ(GETINPUT(), 0);
     EXPECT_EQ(flags(), EV_PRESS);
-    EXPECT_EQ(keyCode, 0);
     EXPECT_EQ(w->row, 4);
 }
 

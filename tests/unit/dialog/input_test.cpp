@@ -82,13 +82,15 @@ TEST(Input, PressesOnTheTopWindowsFrameAndTitle) {
     for (const auto &c : cases) {
         SCOPED_TRACE(at(c.r, c.c));
         frame(0, "press " + at(c.r, c.c) + "\n");
-        GETINPUT();
+        u16 key = GETINPUT();
         std::vector<std::string> want;
         if (*c.op)
             want.push_back(c.op);
         EXPECT_EQ(ops, want);
         EXPECT_EQ(flagsNoMove(), c.flags);
-        EXPECT_EQ(keyCode, c.key);
+        EXPECT_EQ(key, c.key);
+        // The record keeps the service's key: a press has none.
+        EXPECT_EQ(keyCode, 0);
     }
 }
 
@@ -120,8 +122,9 @@ TEST(Input, ReleasesOnTheTitleIcons) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         frame(0, c.script + "\n");
+        u16 key;
         do
-            GETINPUT();
+            key = GETINPUT();
         while (!(eventFlags & EV_RELEASE) && ops.empty());
         std::vector<std::string> want;
         if (*c.op)
@@ -129,11 +132,12 @@ TEST(Input, ReleasesOnTheTitleIcons) {
         EXPECT_EQ(ops, want);
         if (*c.op) {
             EXPECT_EQ(eventFlags, EV_KEY);
-            EXPECT_EQ(keyCode, 1);
+            EXPECT_EQ(key, 1);
         } else {
             EXPECT_EQ(flagsNoMove(), EV_RELEASE);
-            EXPECT_EQ(keyCode, 0);
+            EXPECT_EQ(key, 0);
         }
+        EXPECT_EQ(keyCode, 0);
     }
 }
 

@@ -213,11 +213,11 @@ TEST_F(Select, SlashSelectsSpaceToggles) {
         if (c.before)
             FLDSEL(m);
         currentField = m;
-        keyCode = c.key;
         DMCYCLE cycle{};
         cycle.exitKeys = EXITKEYS;
+        cycle.key = c.key;
         DMCHOICE(&cycle);
         EXPECT_EQ(QFLDSEL(m) != 0, c.after);
-        EXPECT_EQ(keyCode, c.keyAfter);
+        EXPECT_EQ(cycle.key, c.keyAfter);
     }
 }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "core/check.h"
 #include "core/fatal.h"
 #include "core/memory.h"
 #include "layout/layout.h"
@@ -21,6 +22,7 @@ static bool sectionArray(const ARR *a, const DMF *dmf) {
 s16 RMARRAYS(VPB *viewport, DMF *dmf) {
     if (viewport == nullptr)
         FATALERR(RN_RMFIELDS, ER_NULL, 0, 0, "RMARRAYS");
+    core_checkvp(RN_RMFIELDS, CK_ENTRY, viewport);
     ARR **link = &viewport->arrays;
     while (*link != nullptr) {
         ARR *a = *link;
@@ -32,5 +34,6 @@ s16 RMARRAYS(VPB *viewport, DMF *dmf) {
             SYSFREE(a, RN_RMFIELDS, 3);
         }
     }
+    core_checkvp(RN_RMFIELDS, CK_EXIT, viewport);
     return 0;
 }

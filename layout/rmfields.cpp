@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "core/check.h"
 #include "core/dmstate.h"
 #include "core/fatal.h"
 #include "core/memory.h"
@@ -13,6 +14,7 @@ s16 RMFIELDS(VPB *viewport) {
     TRACE(1, RN_RMFIELDS, nullptr);
     if (viewport == nullptr)
         FATALERR(RN_RMFIELDS, ER_NULL, 0, 0, "RMFIELDS");
+    core_checkvp(RN_RMFIELDS, CK_ENTRY, viewport);
     // The viewport may be released next; SIZEXIT finds the cursor's again.
     core_fieldsgoing(viewport);
     FLD *f = viewport->fields;
@@ -25,6 +27,7 @@ s16 RMFIELDS(VPB *viewport) {
         f = next;
     }
     viewport->fields = nullptr;
+    core_checkvp(RN_RMFIELDS, CK_EXIT, viewport);
     TRACE(2, RN_RMFIELDS, nullptr);
     return 0;
 }

@@ -3,6 +3,7 @@
 // active pull-down, hands message pop-ups to SIZEPOP, re-fits windows the
 // service resized, and lays out every panel window: bottom lines, action
 // bar, spreadsheet and body viewports, then the cursor.
+#include "core/check.h"
 #include "core/dmstate.h"
 #include "core/event.h"
 #include "core/fatal.h"
@@ -176,6 +177,7 @@ static void layoutPanel(WINDOW *w) {
 
 void SIZEXIT(void) {
     TRACE(1, RN_SIZEXIT, nullptr);
+    core_check(RN_SIZEXIT, CK_UNSIZED);
     WINDOW *w = activeWindow != nullptr ? activeWindow : currentWindow;
 
     // The choice of the active pull-down is read before the window under
@@ -218,5 +220,6 @@ void SIZEXIT(void) {
                                        activeWindow->cursorCol);
     }
     redrawWindow = 1;
+    core_check(RN_SIZEXIT, CK_EXIT);
     TRACE(2, RN_SIZEXIT, nullptr);
 }

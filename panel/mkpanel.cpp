@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/check.h"
 #include "core/event.h"
 #include "core/fatal.h"
 #include "core/memory.h"
@@ -262,7 +263,7 @@ static char *paneltext(const char *name, u16 *count) {
     return text;
 }
 
-s16 MKPANEL(const char *name) {
+static s16 build(const char *name) {
     TRACE(1, RN_MKPANEL, name);
     if (name == nullptr)
         name = "";
@@ -274,7 +275,9 @@ s16 MKPANEL(const char *name) {
     if (activeWindow == nullptr)
         FATALERR(RN_MKPANEL, ER_NULL, 0, 0, "no active window");
     MKDMFLOW(name);
-    MKVIEWPT(3, 1, (s16)(activeWindow->height - 4), (s16)(activeWindow->width - 2), 0, 0, 0);
+    // A window too small for a body gets an empty one; SIZEXIT sizes it.
+    s16 h = (s16)(activeWindow->height - 4), wd = (s16)(activeWindow->width - 2);
+    MKVIEWPT(3, 1, h > 0 ? h : 0, wd > 0 ? wd : 0, 0, 0, 0);
 
     PARSE ps = {0, 0, 0, false};
     char word[TOKBUF];
@@ -349,4 +352,11 @@ s16 MKPANEL(const char *name) {
     NUMCHOIC(ps.widest);
     TRACE(2, RN_MKPANEL, name);
     return 0;
+}
+
+s16 MKPANEL(const char *name) {
+    core_check(RN_MKPANEL, CK_ENTRY);
+    s16 result = build(name);
+    core_check(RN_MKPANEL, CK_UNSIZED);
+    return result;
 }

@@ -2,6 +2,7 @@
 // panel below it with its viewports and the cursor on the field that held
 // it when the removed panel was pushed; with no panel left the window can
 // go too.
+#include "core/check.h"
 #include "core/event.h"
 #include "core/fatal.h"
 #include "core/queries.h"
@@ -38,6 +39,7 @@ static void rmBuriedPulldowns(WINDOW *a) {
 
 s16 RMDMFLOW(s16 removeWindow) {
     TRACE(1, RN_RMDMFLOW, nullptr);
+    core_check(RN_RMDMFLOW, CK_ENTRY);
     if (activeWindow != nullptr && (activeWindow->winFlags & WF_PULLDOWN))
         activeWindow = RMWINDOW(activeWindow);
 
@@ -68,6 +70,7 @@ s16 RMDMFLOW(s16 removeWindow) {
     } else if (removeWindow) {
         activeWindow = RMWINDOW(a);
     }
+    core_check(RN_RMDMFLOW, CK_EXIT);
     TRACE(2, RN_RMDMFLOW, nullptr);
     return 0;
 }

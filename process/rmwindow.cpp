@@ -4,6 +4,7 @@
 // becomes the active one.
 #include <cassert>
 
+#include "core/check.h"
 #include "core/event.h"
 #include "core/fatal.h"
 #include "core/queries.h"
@@ -49,6 +50,7 @@ WINDOW *RMWINDOW(WINDOW *x) {
     TRACE(1, RN_RMWINDOW, nullptr);
     if (x == nullptr)
         FATALERR(RN_RMWINDOW, ER_NULL, 0, 0, nullptr);
+    core_check(RN_RMWINDOW, CK_ENTRY);
 
     freeOwned(x);
     currentWindow = x;
@@ -86,6 +88,7 @@ WINDOW *RMWINDOW(WINDOW *x) {
         topWindow = nullptr;
         currentWindow = nullptr;
     }
+    core_check(RN_RMWINDOW, CK_EXIT);
     TRACE(2, RN_RMWINDOW, nullptr);
     return activeWindow;
 }

@@ -19,6 +19,7 @@ FLD *sectionField(s16 type, u16 bytes) {
     f->aux = (ARR *)SYSALLOC(sizeof(ARR));
     std::memcpy(f->aux->eye, "ARR", 4);
     f->aux->data = f->text;
+    f->aux->topOffset = 1;
     f->aux->rows = 1;
     f->aux->cols = 1;
     f->aux->stride = 79;

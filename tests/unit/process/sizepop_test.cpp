@@ -2,6 +2,7 @@
 // left of it near the right edge, and always back onto the screen.
 #include <gtest/gtest.h>
 
+#include "core/dmstate.h"
 #include "core/modes.h"
 #include "core/svc.h"
 #include "core/windows.h"
@@ -65,8 +66,9 @@ TEST(Sizepop, Placement) {
         x->col = p.col;
         x->winFlags |= WF_SERVICE;
         if (p.anchored) {
-            static FLD mark;
-            x->anchorField = &mark;
+            // Anchored by the position kept, as after the anchor's window
+            // was laid out again.
+            x->anchorField = &core_anchorgone;
             x->anchorRow = p.anchorRow;
             x->anchorCol = p.anchorCol;
         }

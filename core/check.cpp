@@ -241,7 +241,7 @@ void core_check(u16 routine, u16 where) {
         return;
     const char *bad = nullptr;
     for (const WINDOW *w = topOfStack(); w != nullptr && bad == nullptr; w = w->below)
-        bad = checkWindow(w, where != CK_UNSIZED);
+        bad = checkWindow(w, where == CK_LAIDOUT);
     if (bad == nullptr)
         bad = core_checkpointers();
     if (bad != nullptr)

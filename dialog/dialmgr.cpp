@@ -1,5 +1,44 @@
 // DIALMGR: the dialog of the active window, one input event per cycle,
 // until an exit key of the caller's list or until no window is left.
+//
+// The order of a call:
+//   entry   the cursor's viewport and field become current (a single choice
+//           under it is selected), the target is cleared, the window stack
+//           is repainted when redrawWindow asks, else its fields drawn;
+//   a cycle 1. the cycle's marks cleared (default choice, accelerator,
+//              openAtLast);
+//           2. the current field taken at the cursor (always in the MFI
+//              presentation), lastField noted, the cursor shaped, a single
+//              choice under it selected;
+//           3. GETINPUT gives the event and the cycle's key; DMMOUSE and
+//              DMWHEEL act on pointer events, and a click may become the key;
+//           4. a key: DMPREP (function-key choices, F7/F8, the default
+//              choice), DMDISP (Enter in pull-downs, F13, DMKEYS); then Esc
+//              or F12 leaving the action bar, or an exit key (RESPTIME,
+//              DMEXIT), or Up/Down on a bar choice;
+//           5. DMTARGET (the default choice, pull-downs closed and opened on
+//              the way to the target, the cursor moved onto it), DMCHOICE
+//              (toggles, the selection entry, confirming the field), DMCLOSE
+//              (a pull-down closed by an exit key);
+//           6. the redraw the cycle asked for; F1 on a field with help
+//              (MKHELP); Enter over an unmatched selection entry beeps;
+//           7. the call ends when no window is left or the key is an exit
+//              key;
+//   return  the key is written to the event record's keyCode, and returned.
+//
+// Invariants:
+// - The key of a cycle lives in its DMCYCLE; no step writes keyCode.
+// - Every step reads activeWindow afresh and works on the window active
+//   then: removing a pull-down, opening one, help and a click on another
+//   window change it within a cycle. DMCURWIN makes it the window the
+//   queries read before each step that queries.
+// - The dialog state's pointers point at live fields and viewports or are
+//   null: a step that removes a window or lays one out lets go of them
+//   through the removals (core/dmstate.h). A step that holds a field in a
+//   local takes it again after anything that may release fields
+//   (DMUNPULL, SIZEXIT), by pointer from the dialog state or by number.
+// - With a window left, a cycle ends with no target and with the redraw
+//   flags cleared, but for those help's layout sets for the next call.
 #include "core/cursor.h"
 #include "core/dmstate.h"
 #include "core/fatal.h"

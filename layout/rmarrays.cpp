@@ -1,6 +1,16 @@
 // RMARRAYS: releases the arrays that a layout made in a viewport. The
 // section arrays that a spreadsheet section pushes on its viewport belong
 // to their logical field and stay in the list.
+//
+// Order: 1. the viewport is checked; 2. its list in order: a section array
+// of dmf (the aux of a logical field that owns it) stays linked, every
+// other array is unlinked and released; 3. the viewport is checked again.
+//
+// Invariants: it runs after RMFIELDS of the same viewport, so no display
+// field is left pointing at a released array; an array's data is never
+// released here (it belongs to a logical field or a shared label block);
+// a section array is released once, with its logical field, by the
+// removal of its panel.
 #include <cassert>
 #include <cstring>
 

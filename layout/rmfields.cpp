@@ -1,6 +1,16 @@
 // RMFIELDS: releases the display fields of a viewport, and with them any
 // text block a field owns (pull-down items rebuilt with their accelerator).
-// The dialog state lets go of them first.
+//
+// Order: 1. the viewport is checked (core/check.h); 2. the dialog state
+// lets go of every field of the list, and of the viewport as the cursor's
+// (core_fieldsgoing); 3. each field in list order: the text block it owns,
+// then the field itself; 4. the list is emptied and the viewport checked
+// again.
+//
+// Invariants: afterwards the viewport has no fields and no pointer of the
+// dialog state points at one; the viewport, its arrays and every text a
+// display field only points into (a logical field's, an array's data, a
+// shared label) stay. Arrays go after their cells: RMARRAYS runs next.
 #include <cassert>
 #include <cstring>
 

@@ -177,7 +177,7 @@ static void layoutPanel(WINDOW *w) {
 
 void SIZEXIT(void) {
     TRACE(1, RN_SIZEXIT, nullptr);
-    core_check(RN_SIZEXIT, CK_UNSIZED);
+    core_check(RN_SIZEXIT, CK_ENTRY);
     WINDOW *w = activeWindow != nullptr ? activeWindow : currentWindow;
 
     // The choice of the active pull-down is read before the window under
@@ -220,6 +220,6 @@ void SIZEXIT(void) {
                                        activeWindow->cursorCol);
     }
     redrawWindow = 1;
-    core_check(RN_SIZEXIT, CK_EXIT);
+    core_check(RN_SIZEXIT, CK_LAIDOUT);
     TRACE(2, RN_SIZEXIT, nullptr);
 }

@@ -357,6 +357,6 @@ static s16 build(const char *name) {
 s16 MKPANEL(const char *name) {
     core_check(RN_MKPANEL, CK_ENTRY);
     s16 result = build(name);
-    core_check(RN_MKPANEL, CK_UNSIZED);
+    core_check(RN_MKPANEL, CK_EXIT);
     return result;
 }

@@ -2,6 +2,20 @@
 // panel below it with its viewports and the cursor on the field that held
 // it when the removed panel was pushed; with no panel left the window can
 // go too.
+//
+// Order: 1. the records are checked; 2. an open pull-down of the active
+// window A goes (RMWINDOW), and so do pull-downs of A buried under other
+// windows, which show the top panel's choices; 3. the panel D's cursor
+// notes are taken, A's viewports become those D saved and A's stack D's
+// lower panel, then D is released with the viewports that showed it
+// (rmPanel); 4. with a panel left, it is laid out (SIZEXIT) and the cursor
+// put back on the noted field and offset (else SETANYFD); with none and
+// removeWindow set, A goes (RMWINDOW); 5. the records are checked again.
+//
+// Invariants: D and everything it owned are released once, after the
+// dialog state let go of them; the panel below comes back with the same
+// viewports it had, laid out anew; A without D has no pull-down that could
+// point into D's selection words.
 #include "core/check.h"
 #include "core/event.h"
 #include "core/fatal.h"

@@ -2,6 +2,24 @@
 // panel of its stack with the viewports that show it, a message pop-up's
 // text, and the record itself through the service. The new top window
 // becomes the active one.
+//
+// Order: 1. the records are checked (core/check.h); 2. the windows X owns:
+// pull-downs are removed with it, any other stays on the screen as a
+// window of its own; 3. X becomes the current window and a message
+// pop-up's text goes; 4. X's viewports and panels are taken off it, then
+// each panel from the top is released with the viewports that show it
+// (the top one with X's, each lower one with those the panel above it
+// saved; rmPanel: per viewport its display fields and layout arrays, then
+// the panel's name, logical fields, rules and block, then the viewports);
+// 5. mainWindow and procWindow let go of X; 6. the service deletes X, and
+// the window now on top becomes the active and current one, its owner (or
+// itself) the top window; 7. the records are checked again.
+//
+// Invariants: every block is released once, and the dialog state lets go
+// of it first (core_fieldgoing, core_viewportgoing); the shared default
+// help names and texts a field only points into are not released; no
+// window is left owned by X; the checks run while X's blocks are either
+// all on X or all taken off it, never half.
 #include <cassert>
 
 #include "core/check.h"

@@ -51,11 +51,11 @@ bool core_checking(void);
 enum : u16 {
     CK_ENTRY = 1,
     CK_EXIT = 2,
-    // Viewports not laid out for their window yet: the entry of a layout
-    // (the service may have resized the window) and the exit of MKPANEL
-    // (the layout follows; a section's viewport stands where it was
-    // defined). They are held against the window after the layout.
-    CK_UNSIZED = 3,
+    // The exit of a layout, the one point where the viewports are held
+    // against their windows: before it a panel's viewports stand where its
+    // text defined them (MKPANEL, and MKPANERR removing a panel it could
+    // not finish), and the service may have resized a window.
+    CK_LAIDOUT = 3,
 };
 
 // Runs every checker over every window of the stack when core_checking();

@@ -12,9 +12,11 @@ extern s16 libCount;               // the count word as read
 extern u32 libOffset[LIBENTRIES];  // file offset of each member
 extern u16 libLength[LIBENTRIES];  // low 16 bits of each member's size
 extern char *libName[LIBENTRIES];  // "NAME.EXT", SYSALLOC blocks
-// Opens RERIZUD.PAN and loads its directory: 0, or 12 on failure.
+// Opens RERIZUD.PAN and loads its directory into the arrays above (the
+// names as new blocks): 0, or 12 when the file is missing or its entry
+// count is not LIBENTRIES.
 s16 LIBLOAD(void);
 // The same for a library file of another name (the library tool).
 s16 LIBOPEN(const char *path);
-// Index of the first member named exactly name, or -1.
+// Index of the first member named exactly name, or -1. Changes nothing.
 int LIBFIND(const char *name);

@@ -1,15 +1,25 @@
 // The constructors of the control blocks (panel/fldblock.cpp,
 // panel/viewport.cpp), and their guarded forms (panel/place.cpp), which the
 // layouts of the window and of the spreadsheet use.
+//
+// Each returns the block it made, zero-filled but for what it sets, with
+// its eye-catcher, appended (or pushed) to the list named; they change
+// nothing else. The plain constructors end the program when there is no
+// window, panel or viewport to put the block in.
 #pragma once
 
 #include "core/records.h"
 
-// New DMF pushed on the active window (remembers the cursor's field first).
+// New DMF pushed on the active window, with a copy of a name of up to 8
+// characters; it remembers the field under the cursor and its offset, and
+// takes over the window's viewports as its saved ones (the window has none
+// then).
 DMF *MKDMFLOW(const char *name);
-// New logical field appended to the current window's top DMF.
+// New logical field appended to the current window's top DMF, with a copy
+// of text and its length as width.
 FLD *MKDMFLD(s16 type, const char *text);
-// First logical field of the current window's top DMF with that number.
+// First logical field of the current window's top DMF with that number, or
+// null. Changes nothing.
 FLD *FINDDMFD(s16 number);
 // New display field in the viewport of the current window that holds
 // (row, col); text, link and help are stored as given.
@@ -24,7 +34,8 @@ FLD *MKHSBAR(s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux);
 VPB *MKVIEWPT(s16 row, s16 col, s16 height, s16 width, u16 vpFlags,
               s16 word6, s16 word7);
 // New array pushed on the viewport that holds (row, col), with one display
-// field per visible cell.
+// field per visible cell appended to it; in the MFI presentation a list's
+// first array also gets its selection entry field (a logical field).
 ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
              s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
              u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
@@ -35,12 +46,13 @@ ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
 // cell, which is right for internal faults but must never follow from what
 // a panel holds: a layout makes its fields through these.
 
-// Flags copied from a logical field never carry the text-ownership mark.
+// Flags copied from a logical field never carry the text-ownership mark:
+// flags without it.
 u16 ly_flags(u16 flags);
 
 // True when (row, col) lies in vp and a constructor would put a field
 // there into vp (no viewport before it in the current window's list holds
-// the cell).
+// the cell). Changes nothing.
 bool ly_inside(VPB *vp, s16 row, s16 col);
 
 // The constructors, guarded: nothing is made (null) when the cell is not

@@ -9,6 +9,13 @@
 // ---- PROCESS (process/process.cpp, process/actions.cpp) ---------------------
 extern const u16 EXITKEYS[105];  // the 104 exit keys and the ending 0
 extern u16 popupButton;          // selection word of message pop-up buttons
+// Runs DIALMGR on the active window (the window below when it is a
+// pull-down) and acts on the key it returns: a message pop-up's few keys,
+// or the first rule of the window's top panel that holds, whose actions
+// run; with no rule F1 opens help and any other key beeps. Goes on until
+// Esc, F12 or 0x0001, or until the window or its panel has gone. Clears
+// entryPending first; may change everything an action changes: windows,
+// panels, the dialog state, files, the screen.
 void PROCESS(void);
 
 // :POPUP and :WINDOW (process/winacts.cpp): each opens the window of its
@@ -19,8 +26,9 @@ u16 actWindow(DMP *a);
 
 // ---- message pop-ups (process/popupmsg.cpp, process/sizepop.cpp) ------------
 // What a pop-up shows of message member i of the library: a block from
-// SYSALLOC, ended by NUL, with its lines split at line feeds; a message
-// shows at most MSGLINES lines of at most MSGWIDTH characters.
+// SYSALLOC that the caller owns, ended by NUL, with its lines split at
+// line feeds; a message shows at most MSGLINES lines of at most MSGWIDTH
+// characters. Reads the library file; changes nothing else.
 char *msgMember(int i);
 enum { MSGLINES = 20, MSGWIDTH = 74 };
 

@@ -248,7 +248,7 @@ TEST(CheckDeath, AFaultAroundALayoutIsAFatalReport) {
             r.two->prev = r.two;
             SIZEXIT();
         },
-        "Error 18 16 3 0 field 0 \\(number 1\\) of a list is not its next's prev\n");
+        "Error 18 16 1 0 field 0 \\(number 1\\) of a list is not its next's prev\n");
     RZ_EXPECT_FATAL(
         {
             build();

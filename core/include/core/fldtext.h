@@ -1,6 +1,7 @@
 // Where an input field's characters live, and how many of them there are.
 // Every text position the dialog computes from the cursor goes through
-// these, so that no key can read or write outside a field's text.
+// these, so that no key can read or write outside a field's text. None of
+// them changes anything.
 #pragma once
 
 #include "core/records.h"

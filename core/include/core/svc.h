@@ -8,6 +8,7 @@
 // Filled by SVCBIND.
 extern SVCTAB svc;
 
-// Fills svc through the binding interrupt and takes the mode flags word.
-// 0 when the service is present, else -1.
+// Fills svc through the binding interrupt and takes the mode flags word
+// (modeFlags) and the second word (secondWord). 0 when the service is
+// present, else -1 (the two words untouched).
 s16 SVCBIND(void);

@@ -47,7 +47,9 @@ void build(void) {
     r.logical = MKDMFLD(3, "abc  ");
     r.one = MKFIELD(r.logical->text, 3, 2, 1, 5, 3, nullptr, 0, 1, 0, 0, 0, 0, nullptr);
     r.two = MKTEXTFD(4, 2, 9, 23, r.logical->text);
-    r.data = (char *)SYSALLOC(50);
+    static char data[50];
+    std::memset(data, 0, sizeof data);
+    r.data = data;
     r.list = MKARRAY(r.data, 6, 2, 8, 10, 3, 1, 2, 0, nullptr, 0, 10, nullptr, 0, 0, 0,
                      0, 0);
 }

@@ -19,8 +19,12 @@ extern u16 popupButton;          // selection word of message pop-up buttons
 void PROCESS(void);
 
 // :POPUP and :WINDOW (process/winacts.cpp): each opens the window of its
-// action's text and builds the panel in it; returns the action key. The
-// library tool's check opens the windows of the rules this way.
+// action's text and builds the panel in it; returns the action key (1).
+// The new window becomes the active and current one (a :WINDOW window the
+// top one too); the acted-for panel's bar selection is cleared (:WINDOW
+// clears its single selection too); with no room for the window a
+// message tells so. The library tool's check opens the windows of the
+// rules this way.
 u16 actPopup(DMP *a);
 u16 actWindow(DMP *a);
 

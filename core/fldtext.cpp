@@ -14,7 +14,7 @@ char *FLDTEXT(FLD *field, s16 *room) {
     if (!a) {
         // The selection entry fields are one column wider than their text:
         // the last column hands the cursor back to the choice below it.
-        if (field->type == 3 &&
+        if (field->type == FK_ENTRY &&
             (field->fieldNo == FN_SELENTRY || field->fieldNo == FN_PULLENTRY))
             size -= 1;
         base = field->text;
@@ -23,7 +23,7 @@ char *FLDTEXT(FLD *field, s16 *room) {
             return nullptr;
         s32 cells = (s32)(a->rows + a->extraRows) * (a->cols + a->extraCols);
         s32 at;
-        if (field->type == 68) {
+        if (field->type == FK_SHEETCELL) {
             // Contents field: the cell that the selection word names.
             if (!field->link)
                 return nullptr;

@@ -43,13 +43,13 @@ FLD *QFIELD(s16 row, s16 col) {
             continue; // viewports may overlap: every one that holds it counts
         for (FLD *f = vp->fields; f != nullptr; f = f->next) {
             int t = (signed char)f->type;
-            if (t < 0 || (t >= 57 && t <= 63))
+            if (t < 0 || (t >= FK_PULLSCHOICE && t <= FK_PULLLAST))
                 continue; // pull-down definitions are never hit
-            int hitWidth = (t >= 32 && t <= 36) ? 3 : f->width;
+            int hitWidth = (t >= FK_MOREUP && t <= FK_MOREWIDE) ? 3 : f->width;
             if (row < f->row || row >= f->row + f->height || col < f->col ||
                 col >= f->col + hitWidth)
                 continue;
-            if (t >= 32)
+            if (t >= FK_PARTS)
                 return f;
             if (f->flags & FF_GROUPHEAD) {
                 result = f;
@@ -73,17 +73,19 @@ s16 QFLDTYPE(FLD *field) {
     if (field->aux != nullptr) {
         // Array cells keep their kind in the byte before the cell text, so
         // one display field changes kind as its array scrolls.
-        if (k < 32) {
+        if (k < FK_PARTS) {
             if (field->text != nullptr)
                 k = (signed char)field->text[field->aux->topOffset - 1];
-        } else if (k == 68) {
-            k = 0;
+        } else if (k == FK_SHEETCELL) {
+            k = FK_CELL;
         }
     }
-    if (k == 6)
-        k = 7;
-    else if (k == 5)
-        k = (field->ext != nullptr && *field->ext != 0) ? 7 : 4;
+    // A marked list cell acts as a multiple choice; a push button, as a
+    // single choice until its list has a marked cell.
+    if (k == FK_MARKED)
+        k = FK_MCHOICE;
+    else if (k == FK_BCHOICE)
+        k = (field->ext != nullptr && *field->ext != 0) ? FK_MCHOICE : FK_SCHOICE;
     return k;
 }
 
@@ -91,7 +93,7 @@ s16 QFLDINP(FLD *field) {
     if (field == nullptr)
         return 0;
     int k = (signed char)QFLDTYPE(field);
-    return (k >= 0 && k <= 3) ? 1 : 0;
+    return core_isinput(k) ? 1 : 0;
 }
 
 s16 QFLDSTOP(FLD *field) {
@@ -102,12 +104,7 @@ s16 QFLDSTOP(FLD *field) {
         return 0;
     if (QFLDINP(field))
         return 1;
-    switch ((signed char)t) {
-    case 4: case 7: case 8: case 9: case 10: case 11: case 68:
-        return 1;
-    default:
-        return 0;
-    }
+    return core_ischoicestop((signed char)t) ? 1 : 0;
 }
 
 s16 QFLDNUM(FLD *field) {
@@ -125,8 +122,8 @@ s16 QFLDNUM(FLD *field) {
 // cell, in its own type.
 bool core_marked(const FLD *f) {
     if (f->aux)
-        return f->text[f->aux->topOffset - 1] == 6;
-    return f->type == 6;
+        return f->text[f->aux->topOffset - 1] == FK_MARKED;
+    return f->type == FK_MARKED;
 }
 
 s16 QFLDSEL(FLD *field) {

@@ -61,7 +61,7 @@ bool DMMNEM(u16 key, FLD *field) {
 // spreadsheet cell under it, which the contents field then shows.
 static void selectUnderCursor(FLD *f) {
     s16 t = QFLDTYPE(f);
-    if (t == 68 || (t == 4 && !(modeFlags & MF_MFI)))
+    if (t == FK_SHEETCELL || (t == FK_SCHOICE && !(modeFlags & MF_MFI)))
         FLDSEL(f);
 }
 
@@ -128,7 +128,7 @@ static void barUpDown(DMCYCLE *c) {
     WINDOW *w = activeWindow;
     DMCURWIN();
     FLD *f = QFIELD(w->cursorRow + (up ? -1 : 1), w->cursorCol);
-    if (f && f->type == 8) {
+    if (f && f->type == FK_BARCHOICE) {
         targetField = f;
     } else {
         targetField = currentField;
@@ -172,7 +172,7 @@ static u16 cycles(const u16 *exitKeys) {
         DMCURWIN();
         if (!currentField || (modeFlags & MF_MFI))
             currentField = QFIELD(w->cursorRow, w->cursorCol);
-        if (QFLDSTOP(currentField) && QFLDTYPE(currentField) != 8 &&
+        if (QFLDSTOP(currentField) && QFLDTYPE(currentField) != FK_BARCHOICE &&
             !(w->winFlags & WF_PULLDOWN))
             w->lastField = currentField->fieldNo;
         placeCursor();
@@ -190,13 +190,13 @@ static u16 cycles(const u16 *exitKeys) {
         if (activeWindow && (eventFlags & EV_KEY)) {
             DMPREP(&cycle);
             DMDISP(&cycle);
-            if (cycle.type == 8 && (cycle.key == K_ESC || cycle.key == K_F12)) {
+            if (cycle.type == FK_BARCHOICE && (cycle.key == K_ESC || cycle.key == K_F12)) {
                 targetField = FINDFLD(activeWindow, activeWindow->lastField);
                 cycle.key = 0;
             } else if (DMISEXIT(&cycle, cycle.key)) {
                 RESPTIME();
                 DMEXIT(&cycle);
-            } else if (!(modeFlags & MF_MFI) && cycle.type == 8) {
+            } else if (!(modeFlags & MF_MFI) && cycle.type == FK_BARCHOICE) {
                 barUpDown(&cycle);
             }
         }

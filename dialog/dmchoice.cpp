@@ -15,7 +15,7 @@ static void toggle(DMCYCLE *c) {
     FLD *f = currentField;
     s16 t = QFLDTYPE(f);
     u16 k = c->key;
-    if (t == 4 && f->ext) {
+    if (t == FK_SCHOICE && f->ext) {
         // A list acting as single-choice list: the cell becomes its first
         // multiple choice.
         *f->ext += 1;
@@ -24,7 +24,7 @@ static void toggle(DMCYCLE *c) {
             *f->link = 0;
         *f->ext -= 1;
         redrawFields = 1;
-    } else if (t == 7 || t == 10) {
+    } else if (t == FK_MCHOICE || t == FK_TOGGLE) {
         if (QFLDSEL(f) && k != '/')
             FLDDESEL(f);
         else
@@ -32,7 +32,7 @@ static void toggle(DMCYCLE *c) {
         if (f->flags & FF_ENTERSEL)
             c->key = K_ENTER;
         redrawFields = 1;
-    } else if (t == 11) {
+    } else if (t == FK_MCHOICERUN) {
         FLDSEL(f);
         redrawFields = 1;
     }
@@ -122,9 +122,9 @@ void DMCHOICE(DMCYCLE *c) {
     FLD *f = currentField;
     if (f && !entryPending && !c->accel && c->key != 0 && confirms(f, c->key)) {
         s16 t = QFLDTYPE(f);
-        if ((t == 4 && (modeFlags & MF_MFI)) || c->key != K_ENTER || t == 9)
+        if ((t == FK_SCHOICE && (modeFlags & MF_MFI)) || c->key != K_ENTER || t == FK_KEYCHOICE)
             FLDSEL(f);
-        if (t != 11)
+        if (t != FK_MCHOICERUN)
             c->key = K_ENTER;
     }
 }

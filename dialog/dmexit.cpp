@@ -28,7 +28,7 @@ static void pulldownNumber(void) {
         if (n != 0) {
             TRACE(4, RN_DIALMGR, "  inside its-a-num");
             entryPending = 1;
-            for (FLD *f = entry->prev; f && (f->type == 4 || f->type == 11);
+            for (FLD *f = entry->prev; f && (f->type == FK_SCHOICE || f->type == FK_MCHOICERUN);
                  f = f->prev)
                 if (leadingNumber(f->text) == n) {
                     currentField = f;
@@ -50,7 +50,7 @@ static void pulldownNumber(void) {
     if (WINDOW *below = w->below) {
         currentWindow = below;
         FLD *f = QFIELD(w->row + w->cursorRow, w->col + w->cursorCol);
-        if (QFLDTYPE(f) == 8)
+        if (QFLDTYPE(f) == FK_BARCHOICE)
             targetField = f;
         DMCURWIN();
     }
@@ -65,7 +65,7 @@ static void accelerator(DMCYCLE *c) {
             if (f->accelKey != 0 && f->accelKey == c->key) {
                 FLDSEL(f);
                 s16 t = QFLDTYPE(f);
-                if (t == 4 || t == 57) {
+                if (t == FK_SCHOICE || t == FK_PULLSCHOICE) {
                     c->key = K_ENTER;
                     c->accel = 1;
                 }
@@ -79,7 +79,7 @@ void DMEXIT(DMCYCLE *c) {
         accelerator(c);
         return;
     }
-    if (currentField && currentField->type == 8) {
+    if (currentField && currentField->type == FK_BARCHOICE) {
         targetField = currentField;
     } else if (w->winFlags & WF_PULLDOWN) {
         pulldownNumber();

@@ -13,16 +13,11 @@
 #include "dmcycle.h"
 #include "dmkeys.h"
 
-static bool isChoiceLike(s16 t) {
-    return t == 4 || t == 7 || t == 8 || t == 9 || t == 10 || t == 11 ||
-           t == 68;
-}
-
 static void prepare(DMKEY *k, FLD *f) {
     WINDOW *w = activeWindow;
     k->field = f;
     k->type = QFLDTYPE(f);
-    k->choice = isChoiceLike(k->type);
+    k->choice = core_ischoicestop(k->type);
     k->firstRow = f->row;
     k->firstCol = f->col;
     k->lastRow = f->row + f->height - 1;
@@ -42,7 +37,7 @@ static void prepare(DMKEY *k, FLD *f) {
 
 // Left and Right that reach the action bar from elsewhere open its choice.
 static u16 barFromSide(DMKEY *k, u16 key) {
-    if (QFLDTYPE(targetField) == 8 && k->type != 8)
+    if (QFLDTYPE(targetField) == FK_BARCHOICE && k->type != FK_BARCHOICE)
         return 0x000D;
     return key;
 }
@@ -113,7 +108,7 @@ static void outermost(DMKEY *k, bool rightwards) {
 }
 
 static void home(DMKEY *k) {
-    if (k->type == 8 || k->type == 9) {
+    if (core_isbarorkey(k->type)) {
         outermost(k, false);
         return;
     }
@@ -160,7 +155,7 @@ static void endOfText(DMKEY *k) {
 }
 
 static void end(DMKEY *k) {
-    if (k->type == 8 || k->type == 9) {
+    if (core_isbarorkey(k->type)) {
         outermost(k, true);
         return;
     }
@@ -219,7 +214,7 @@ static u16 otherKey(DMKEY *k, u16 key) {
         return key;
     if (QFLDINP(k->field))
         return DMEDIT(k, key, false);
-    if (k->choice && key > 0x20 && key != '/' && k->type != 68) {
+    if (k->choice && key > 0x20 && key != '/' && k->type != FK_SHEETCELL) {
         key = CHARSRCH(key, k->field);
         DMCURWIN();
         if (!targetField)
@@ -237,7 +232,7 @@ static void viewKeys(DMKEY *k, u16 key) {
         } else {
             VPSWITCH();
         }
-    } else if (!(w->winFlags & WF_PULLDOWN) && k->type != 8) {
+    } else if (!(w->winFlags & WF_PULLDOWN) && k->type != FK_BARCHOICE) {
         VPNEXT();
     }
 }
@@ -278,11 +273,11 @@ u16 DMKEYS(u16 key) {
     case 0x7300: ctrlLeft(&k); break;
     case 0x7400: endOfText(&k); break;
     case 0x0009:
-        if (k.type != 8 && k.type != 9)
+        if (!core_isbarorkey(k.type))
             DMTAB(&k, true);
         break;
     case 0x0F00:
-        if (k.type != 8 && k.type != 9)
+        if (!core_isbarorkey(k.type))
             DMTAB(&k, false);
         break;
     case 0x4900: DMPAGE(&k, false); break;

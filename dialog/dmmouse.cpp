@@ -50,12 +50,12 @@ static void inside(bool press) {
     if (pointerViewport) {
         DMCURWIN();
         pointerField = QFIELD(pointerRow, pointerCol);
-        if (pointerField && pointerField->type == 65)
+        if (pointerField && pointerField->type == FK_LEADER)
             pointerField = nullptr;
         if (!pointerField) {
             // The two columns left of a multiple choice hold its mark.
             FLD *f = QFIELD(pointerRow, pointerCol + 2);
-            if (f && (f->type == 7 || f->type == 11))
+            if (f && (f->type == FK_MCHOICE || f->type == FK_MCHOICERUN))
                 pointerField = f;
         }
     }
@@ -63,14 +63,14 @@ static void inside(bool press) {
     if (f && (QFLDSTOP(f) || f->fieldNo >= 32000)) {
         mouseHit = 0x0080;
         if ((buttonState & 1) && (press || pointerViewport == pressedViewport)) {
-            if (QFLDTYPE(f) == 9) {
+            if (QFLDTYPE(f) == FK_KEYCHOICE) {
                 if (f != hotChoice)
                     setHot(f);
             } else {
                 targetField = f;
             }
         }
-    } else if (f && f->type >= 32 && f->type <= 56) {
+    } else if (f && core_isscrollpart(f->type)) {
         mouseHit = 0x0100;
     }
     // The pressed look lasts only while the pointer stays on the choice.
@@ -86,7 +86,7 @@ static void outside(void) {
     if ((w->winFlags & WF_PULLDOWN) && w->below) {
         currentWindow = w->below;
         pointerField = QFIELD(w->row + pointerRow, w->col + pointerCol);
-        if (QFLDTYPE(pointerField) == 8)
+        if (QFLDTYPE(pointerField) == FK_BARCHOICE)
             mouseHit |= 0x0800;
         else
             pointerField = nullptr;
@@ -100,12 +100,12 @@ static void onPress(u16 *key, s16 t, s16 n) {
         targetField = pointerField;
         *key = K_ENTER;
     } else if (mouseHit & 0x0080) {
-        if (t == 9) {
+        if (t == FK_KEYCHOICE) {
             if (pointerField != hotChoice)
                 setHot(pointerField);
         } else {
             targetField = pointerField;
-            if (t == 8)
+            if (t == FK_BARCHOICE)
                 *key = K_ENTER;
         }
     } else if (mouseHit & 0x0100) {
@@ -146,16 +146,16 @@ static void onRelease(u16 *key, s16 t, s16 n) {
             withKey(key, K_ESC);
         else if (n == FN_F3)
             withKey(key, 0x3D00);
-        else if (t == 9) {
+        else if (t == FK_KEYCHOICE) {
             currentField = f;
             withKey(key, K_ENTER);
-        } else if (f && f == currentField && (t == 7 || t == 10 || t == 11))
+        } else if (f && f == currentField && core_ismulti(t))
             *key = ' ';
-        else if (f && f == currentField && t == 4)
+        else if (f && f == currentField && t == FK_SCHOICE)
             withKey(key, K_ENTER);
         return;
     }
-    if (t == 9) {
+    if (t == FK_KEYCHOICE) {
         FLD *hot = hotChoice;
         if (hot)
             DRWFIELD(w, hot);  // drawn once more as released
@@ -165,9 +165,9 @@ static void onRelease(u16 *key, s16 t, s16 n) {
         hotChoice = nullptr;
         if (hot)
             DRWFIELD(w, hot);
-    } else if (f && f == currentField && (t == 7 || t == 10 || t == 11)) {
+    } else if (f && f == currentField && core_ismulti(t)) {
         *key = ' ';
-    } else if (f && f == currentField && t == 4) {
+    } else if (f && f == currentField && t == FK_SCHOICE) {
         withKey(key, K_ENTER);
     }
 }

@@ -35,7 +35,7 @@ static void findDefault(DMCYCLE *c) {
         if (vp->kind != VK_BAR)
             continue;
         for (FLD *f = vp->fields; f; f = f->next) {
-            if (f->type == 8)
+            if (f->type == FK_BARCHOICE)
                 c->lastBarNo = f->fieldNo;
             if (f->flags & FF_DEFAULT) {
                 c->defaultNo = f->fieldNo;
@@ -47,13 +47,13 @@ static void findDefault(DMCYCLE *c) {
 
 void DMPREP(DMCYCLE *c) {
     c->type = QFLDTYPE(currentField);
-    if (c->type == 9 && c->key == K_ENTER)
+    if (c->type == FK_KEYCHOICE && c->key == K_ENTER)
         keyOfChoice(c, currentField);
     if (c->key == K_F7)
         c->key = K_PGUP;
     else if (c->key == K_F8)
         c->key = K_PGDN;
-    if (c->key == K_ENTER && c->type != 8 &&
+    if (c->key == K_ENTER && c->type != FK_BARCHOICE &&
         !(activeWindow->winFlags & WF_PULLDOWN))
         findDefault(c);
 }
@@ -83,7 +83,7 @@ static void stepKeyArea(DMCYCLE *c) {
     }
     if (--keyAreaMode < 0)
         keyAreaMode = 2;
-    if (keyAreaMode == 0 && QFLDTYPE(currentField) == 9)
+    if (keyAreaMode == 0 && QFLDTYPE(currentField) == FK_KEYCHOICE)
         c->key = DMKEYS(K_F6);  // the cursor leaves the area that goes
     else
         c->key = 0;

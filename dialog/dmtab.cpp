@@ -46,7 +46,7 @@ static void leaveColumn(FLD *cur, bool forward) {
             return;
         if (!QFLDSTOP(f))
             continue;
-        if (QFLDTYPE(f) == 7 && f->row == prev->row + (forward ? 1 : -1)) {
+        if (QFLDTYPE(f) == FK_MCHOICE && f->row == prev->row + (forward ? 1 : -1)) {
             prev = f;
             continue;
         }
@@ -64,7 +64,7 @@ static void leaveGroup(FLD *cur, char dir) {
     FLD *f = cur;
     for (int n = walkLimit(); n > 0; n--) {
         f = GOTOFLD(dir, f);
-        if (!f || f == cur || f->link != cur->link || f->type == 9 ||
+        if (!f || f == cur || f->link != cur->link || f->type == FK_KEYCHOICE ||
             f->fieldNo >= 32000)
             return;
     }
@@ -86,7 +86,7 @@ static void leaveChoices(FLD *cur, bool forward) {
 void DMTAB(DMKEY *k, bool forward) {
     WINDOW *w = activeWindow;
     FLD *f = k->field;
-    if (k->type == 7) {
+    if (k->type == FK_MCHOICE) {
         leaveColumn(f, forward);
     } else if (w->winFlags & WF_PULLDOWN) {
         leaveGroup(f, forward ? 'd' : 'u');
@@ -95,12 +95,12 @@ void DMTAB(DMKEY *k, bool forward) {
         w->cursorCol = k->firstCol;
     } else if (QFLDINP(f) && !forward && w->cursorCol > k->firstCol) {
         w->cursorCol = k->firstCol;
-    } else if (k->type == 4 || k->type == 11) {
+    } else if (k->type == FK_SCHOICE || k->type == FK_MCHOICERUN) {
         if (!f->aux)
             leaveChoices(f, forward);
     } else {
         s16 side = forward ? f->rightNo : f->leftNo;
-        bool vertical = (side == f->fieldNo || side < 0) && k->type != 68;
+        bool vertical = (side == f->fieldNo || side < 0) && k->type != FK_SHEETCELL;
         if (forward)
             GOTOFLD(vertical ? 'd' : 'r', f);
         else

@@ -37,7 +37,7 @@ static void fillBarTable(FLD *target) {
         if (vp->kind != VK_BAR)
             continue;
         for (FLD *f = vp->fields; f && n < 10; f = f->next) {
-            if (f->type != 8 || f == target)
+            if (f->type != FK_BARCHOICE || f == target)
                 continue;
             s16 r = f->row, c = f->col;
             ABSCOORD(activeWindow, &r, &c);
@@ -57,7 +57,7 @@ void DMUNCHOOSE(void) {
         return;
     for (VPB *vp = pd->viewports; vp; vp = vp->next)
         for (FLD *f = vp->fields; f; f = f->next)
-            if (QFLDTYPE(f) == 4 && QFLDSEL(f))
+            if (QFLDTYPE(f) == FK_SCHOICE && QFLDSEL(f))
                 FLDDESEL(f);
 }
 
@@ -110,7 +110,7 @@ static void moveTo(DMCYCLE *c) {
     svc.HIDEPTR();
     s16 tt = QFLDTYPE(t);
     w->cursorCol = t->col;
-    if (tt == 1 || tt == 3) {
+    if (tt == FK_LINE || tt == FK_ENTRY) {
         if (svc.GETSHIFT() & 0x80)
             w->cursorCol += behindText(t);
     } else if (t->flags & FF_RIGHT) {
@@ -118,9 +118,9 @@ static void moveTo(DMCYCLE *c) {
     }
     w->cursorRow = t->row;
     if (!(modeFlags & MF_MFI)) {
-        if (tt == 4 || tt == 68)
+        if (tt == FK_SCHOICE || tt == FK_SHEETCELL)
             FLDSEL(t);
-        if (tt == 68)
+        if (tt == FK_SHEETCELL)
             SSCALC(t);
         if (!redrawWindow && (!redrawFields || fromCell))
             DRAWT1FS(t->fieldNo);
@@ -135,7 +135,7 @@ static void moveTo(DMCYCLE *c) {
 void DMTARGET(DMCYCLE *c) {
     if (c->defaultNo && !entryPending) {
         targetField = FINDFLD(activeWindow, c->lastBarNo);
-        if ((modeFlags & MF_MFI) && QFLDTYPE(currentField) == 4)
+        if ((modeFlags & MF_MFI) && QFLDTYPE(currentField) == FK_SCHOICE)
             FLDSEL(currentField);
     }
 
@@ -149,13 +149,13 @@ void DMTARGET(DMCYCLE *c) {
             }
         }
         t = targetField;
-        if (t && QFLDTYPE(t) == 8 && t->fieldNo == FN_HELP && c->key == K_ENTER &&
+        if (t && QFLDTYPE(t) == FK_BARCHOICE && t->fieldNo == FN_HELP && c->key == K_ENTER &&
             !(activeWindow->winFlags & WF_PULLDOWN)) {
             // The bar's "F1=Help" choice has no pull-down: choosing it is
             // asking for help, as F1 is.
             c->key = K_F1;
             targetField = nullptr;
-        } else if (t && QFLDTYPE(t) == 8 &&
+        } else if (t && QFLDTYPE(t) == FK_BARCHOICE &&
             (c->key == K_ENTER || (c->key != 0 && DMMNEM(c->key, t)))) {
             if (!(activeWindow->winFlags & WF_PULLDOWN)) {
                 if (modeFlags & MF_MFI)
@@ -165,7 +165,7 @@ void DMTARGET(DMCYCLE *c) {
                 redrawWindow = 1;
                 if (!c->defaultNo)
                     c->key = 0;
-            } else if (QFLDTYPE(currentField) == 4) {
+            } else if (QFLDTYPE(currentField) == FK_SCHOICE) {
                 FLDDESEL(currentField);
             }
         }
@@ -173,7 +173,7 @@ void DMTARGET(DMCYCLE *c) {
 
     if (targetField) {
         moveTo(c);
-    } else if (c->key == K_ENTER && QFLDTYPE(currentField) == 68) {
+    } else if (c->key == K_ENTER && QFLDTYPE(currentField) == FK_SHEETCELL) {
         SSCALC(currentField);
     }
 }
@@ -190,7 +190,7 @@ void DMCLOSE(DMCYCLE *c) {
         DMUNCHOOSE();
     if (cancel)
         c->key = 0;
-    bool fromLine = QFLDTYPE(currentField) == 1;
+    bool fromLine = QFLDTYPE(currentField) == FK_LINE;
     DMUNPULL();
     w = activeWindow;
     if (!w)
@@ -209,9 +209,9 @@ void DMCLOSE(DMCYCLE *c) {
         return;
     }
     w->cursorRow = t->row;
-    if (!(QFLDTYPE(t) == 1 && fromLine))
+    if (!(QFLDTYPE(t) == FK_LINE && fromLine))
         w->cursorCol = t->col + ((t->flags & FF_RIGHT) ? t->width - 1 : 0);
-    if (!(modeFlags & MF_MFI) && QFLDTYPE(t) == 4)
+    if (!(modeFlags & MF_MFI) && QFLDTYPE(t) == FK_SCHOICE)
         FLDSEL(t);
     DRAWT1FS(t->fieldNo);
     redrawField = 0;

@@ -39,7 +39,7 @@ static FLD *findElement(s16 number) {
 static void redrawContents(FLD *cell) {
     for (VPB *vp = activeWindow->viewports; vp; vp = vp->next)
         for (FLD *f = vp->fields; f; f = f->next)
-            if (f != cell && f->link == cell->link && f->type == 68)
+            if (f != cell && f->link == cell->link && f->type == FK_SHEETCELL)
                 DRWFIELD(activeWindow, f);
 }
 
@@ -54,7 +54,8 @@ s16 FLDSEL(FLD *field) {
 
     s16 kind = QFLDTYPE(field);
     switch (kind) {
-    case 4: case 10: case 11: case 57: case 58: case 68: {
+    case FK_SCHOICE: case FK_TOGGLE: case FK_MCHOICERUN:
+    case FK_PULLSCHOICE: case FK_PULLMCHOICE: case FK_SHEETCELL: {
         if (!field->link)
             break;  // the cancel item of a one-group pull-down has no word
         s16 old = *field->link;
@@ -66,14 +67,14 @@ s16 FLDSEL(FLD *field) {
             FLD *was = findElement(old);
             if (was && was != field)
                 DRWFIELD(activeWindow, was);
-            if (kind == 68)
+            if (kind == FK_SHEETCELL)
                 redrawContents(field);
-        } else if (kind == 68) {
+        } else if (kind == FK_SHEETCELL) {
             redrawFields = 1;
         }
         break;
     }
-    case 7:
+    case FK_MCHOICE:
         if (field->ext) {
             // Counting a cell twice would keep the list in multiple-choice
             // mode after its last cell is released.
@@ -98,7 +99,7 @@ s16 FLDDESEL(FLD *field) {
         return 0;
     TRACE(1, RN_FLDDESEL, nullptr);
     s16 kind = QFLDTYPE(field);
-    if (kind == 7 && field->ext && *field->ext > 0 && core_marked(field)) {
+    if (kind == FK_MCHOICE && field->ext && *field->ext > 0 && core_marked(field)) {
         setMark(field, 5);
         *field->ext -= 1;
         if (*field->ext == 0 && field->link) {
@@ -106,7 +107,7 @@ s16 FLDDESEL(FLD *field) {
             DRWFIELD(activeWindow, field);
             *field->link = QFLDNUM(field);
         }
-    } else if (kind == 4 || kind == 10 || kind == 11 || kind == 7) {
+    } else if (core_ischoice(kind)) {
         if (field->link && *field->link == QFLDNUM(field))
             *field->link = 0;
     }

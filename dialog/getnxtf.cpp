@@ -61,7 +61,7 @@ FLD *GETNXTF(char direction, FLD *field) {
         s16 kind = QFLDTYPE(field);
         // A grid cell is the spreadsheet's current cell, as a single
         // choice is the list's.
-        if (kind == 4 || kind == 68)
+        if (kind == FK_SCHOICE || kind == FK_SHEETCELL)
             FLDSEL(field);
         redrawFields = 1;
         return field;

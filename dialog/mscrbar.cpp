@@ -13,15 +13,15 @@ static bool act(s16 type, FLD *part, ARR *a) {
     s16 times = 1;
     char dir;
     switch (type) {
-    case 32: case 46: dir = 'u'; break;
-    case 33: case 48: dir = 'd'; break;
-    case 34: case 51: dir = 'r'; break;
-    case 35: case 49: dir = 'l'; break;
-    case 38: dir = 'r'; times = a->cols; break;
-    case 39: dir = 'l'; times = a->cols; break;
-    case 53: dir = 'u'; times = a->rows - 1; break;
-    case 54: dir = 'd'; times = a->rows - 1; break;
-    case 47: case 50: return true;
+    case FK_MOREUP: case FK_UPARROW: dir = 'u'; break;
+    case FK_MOREDOWN: case FK_DOWNARROW: dir = 'd'; break;
+    case FK_MORERIGHT: case FK_RIGHTARROW: dir = 'r'; break;
+    case FK_MORELEFT: case FK_LEFTARROW: dir = 'l'; break;
+    case FK_MOREPGRIGHT: dir = 'r'; times = a->cols; break;
+    case FK_MOREPGLEFT: dir = 'l'; times = a->cols; break;
+    case FK_PAGEUP: dir = 'u'; times = a->rows - 1; break;
+    case FK_PAGEDOWN: dir = 'd'; times = a->rows - 1; break;
+    case FK_VSHAFT: case FK_HSHAFT: return true;
     default: return false;
     }
     if (times < 1)
@@ -51,7 +51,7 @@ void MSCRBAR(void) {
 
     s16 top = pointerY, left = pointerX, bottom = pointerY, right = pointerX;
     SLIDER sl{};
-    if (type == 47) {
+    if (type == FK_VSHAFT) {
         pointerX = (s16)((part->col + w->col + (o ? o->col : 0)) * 8 + 8);
         sl.h = part->height;
         s32 s = (s32)sl.h * sl.h / ((s32)a->extraRows + sl.h);
@@ -75,7 +75,7 @@ void MSCRBAR(void) {
 
     s16 lastY = pointerY, lastX = pointerX;
     while ((buttonState & 1) && act(type, part, a)) {
-        if (type == 47 && (pointerX != lastX || pointerY != lastY)) {
+        if (type == FK_VSHAFT && (pointerX != lastX || pointerY != lastY)) {
             outline(sl);
             sl.y = (s16)(sl.y + pointerY - lastY);
             sl.x = (s16)(sl.x + pointerX - lastX);
@@ -87,7 +87,7 @@ void MSCRBAR(void) {
         CLAMPPTR(top, left, bottom, right);
     }
 
-    if (type == 47) {
+    if (type == FK_VSHAFT) {
         outline(sl);
         if (QVIEWPRT(w, pointerRow, pointerCol) && sl.s < sl.h) {
             s32 row = (s32)(pointerY - sl.y0) * a->extraRows /

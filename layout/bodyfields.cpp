@@ -32,9 +32,9 @@ void ly_bodyfields(BODY *b) {
 
     if (b->nHead > 0 && b->list == nullptr) {
         for (FLD *f = b->dmf->fields; f != nullptr && b->free > 0; f = f->next) {
-            if (f->type != 25)
+            if (f->type != FK_HEADING)
                 continue;
-            ly_text(b->vp, b->next, (s16)(indent - 2), f->width, 25, f->text);
+            ly_text(b->vp, b->next, (s16)(indent - 2), f->width, FK_HEADING, f->text);
             ly_skiprow(b);
         }
         if (b->free > 3)
@@ -48,10 +48,10 @@ void ly_bodyfields(BODY *b) {
         // A selection entry with an anchor lies over its anchor's row: it
         // needs no row of its own, so it is placed even when the rows have
         // run out (a list that fills the body keeps its entry).
-        if (f->type == 3 && f->fieldNo == FN_SELENTRY && (f->aux != nullptr || anchored)) {
+        if (f->type == FK_ENTRY && f->fieldNo == FN_SELENTRY && (f->aux != nullptr || anchored)) {
             s16 row = f->aux != nullptr ? f->row : anchorRow;
             s16 col = f->aux != nullptr ? f->col : anchorCol;
-            ly_field(b->vp, f->text, row, col, 1, f->width, 3, f->link, f->flags,
+            ly_field(b->vp, f->text, row, col, 1, f->width, FK_ENTRY, f->link, f->flags,
                      f->fieldNo, f->rightNo, f->leftNo, f->upNo, f->downNo, f->help);
             pending = false;
             continue;
@@ -59,7 +59,7 @@ void ly_bodyfields(BODY *b) {
         if (b->free <= 0)
             continue; // only anchored entries are placed now
         switch (f->type) {
-        case 26: {
+        case FK_PROMPT: {
             if (pending)
                 ly_skiprow(b);
             pending = true;
@@ -73,14 +73,14 @@ void ly_bodyfields(BODY *b) {
                 width = f->width;
                 lead = (s16)(promptCol - f->width);
             }
-            ly_text(b->vp, b->next, indent, width, 26, f->text);
-            ly_text(b->vp, b->next, (s16)(indent + width), lead, 65, "");
+            ly_text(b->vp, b->next, indent, width, FK_PROMPT, f->text);
+            ly_text(b->vp, b->next, (s16)(indent + width), lead, FK_LEADER, "");
             break;
         }
-        // A forms entry (kind 2) is an entry field of its own kind: it is
+        // A forms entry is an entry field of its own kind: it is
         // placed and narrowed as one, or its prompt would stand alone.
-        case 2:
-        case 3: {
+        case FK_FORMSENTRY:
+        case FK_ENTRY: {
             s16 row = b->next, col = (s16)(fieldCol + 1);
             s16 width = f->width, hidden = 0;
             if (width + 1 > room) {
@@ -97,7 +97,7 @@ void ly_bodyfields(BODY *b) {
             link(b, d);
             break;
         }
-        case 4: case 7: case 5: case 11: {
+        case FK_SCHOICE: case FK_MCHOICE: case FK_BCHOICE: case FK_MCHOICERUN: {
             s16 width = f->width <= room ? f->width : (s16)(room - 1);
             FLD *d = ly_field(b->vp, f->text, b->next, fieldCol, 1, width, f->type,
                               f->link, f->flags, f->fieldNo, f->rightNo,
@@ -113,15 +113,15 @@ void ly_bodyfields(BODY *b) {
                 }
                 d->numberChar = f->numberChar;
                 d->accelKey = f->accelKey;
-                if (f->type == 11 && f->link != nullptr && *f->link == 0)
+                if (f->type == FK_MCHOICERUN && f->link != nullptr && *f->link == 0)
                     *f->link = f->fieldNo;
             }
             ly_skiprow(b);
             link(b, d);
             break;
         }
-        case 1: {
-            FLD *d = ly_field(b->vp, f->text, b->next, 1, 1, W, 1, f->link, 0,
+        case FK_LINE: {
+            FLD *d = ly_field(b->vp, f->text, b->next, 1, 1, W, FK_LINE, f->link, 0,
                               f->fieldNo, f->rightNo, f->leftNo, f->upNo,
                               f->downNo, f->help);
             pending = false;
@@ -129,9 +129,9 @@ void ly_bodyfields(BODY *b) {
             link(b, d);
             break;
         }
-        case 23: {
+        case FK_TEXT: {
             s16 width = f->width + indent >= W ? (s16)(W - indent - 1) : f->width;
-            ly_text(b->vp, b->next, indent, width, 23, f->text);
+            ly_text(b->vp, b->next, indent, width, FK_TEXT, f->text);
             pending = false;
             ly_skiprow(b);
             break;

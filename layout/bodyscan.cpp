@@ -6,7 +6,7 @@
 
 FLD *ly_list(DMF *dmf) {
     for (FLD *f = dmf->fields; f != nullptr; f = f->next)
-        if (f->aux != nullptr && f->type != 68)
+        if (f->aux != nullptr && f->type != FK_SHEETCELL)
             return f;
     return nullptr;
 }
@@ -14,29 +14,30 @@ FLD *ly_list(DMF *dmf) {
 void ly_bodyscan(BODY *b) {
     for (FLD *f = b->dmf->fields; f != nullptr; f = f->next) {
         switch (f->type) {
-        case 19:
+        case FK_TITLE:
             b->title = f;
             break;
-        case 21:
+        case FK_INSTRUCT:
             b->nInstr++;
             break;
-        case 25:
+        case FK_HEADING:
             b->nHead++;
             break;
-        case 42:
+        case FK_ROWPOS:
             b->rowInd = f;
             break;
-        case 43:
+        case FK_COLPOS:
             b->colInd = f;
             break;
-        case 12:
+        case FK_PANELID:
             b->panelId = f;
             break;
-        case 26:
+        case FK_PROMPT:
             if (f->width > b->widestPrompt)
                 b->widestPrompt = f->width;
             break;
-        case 2: case 3: case 4: case 23: case 1: case 7: case 5: case 11:
+        case FK_FORMSENTRY: case FK_ENTRY: case FK_SCHOICE: case FK_TEXT:
+        case FK_LINE: case FK_MCHOICE: case FK_BCHOICE: case FK_MCHOICERUN:
             b->fieldCount++;
             if (f->width > b->widestField)
                 b->widestField = f->width;

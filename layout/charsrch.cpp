@@ -28,7 +28,7 @@ static bool groupMember(u16 key, FLD *field) {
     while (f->prev != nullptr && f->prev->numberChar != 0 &&
            f->prev->numberChar < f->numberChar)
         f = f->prev;
-    while (f != nullptr && QFLDTYPE(f) == 11) {
+    while (f != nullptr && QFLDTYPE(f) == FK_MCHOICERUN) {
         if (f->numberChar == key) {
             targetField = f;
             FLDSEL(f);
@@ -85,7 +85,7 @@ static FLD *step(char dir, FLD *f, FLD *start) {
 
 static void firstLetter(u16 key, FLD *field) {
     s16 k = QFLDTYPE(field);
-    char dir = (k == 4 || k == 7 || k == 11) ? 'd' : 'r';
+    char dir = core_isgroupmember(k) ? 'd' : 'r';
     s16 start = QFLDNUM(field);
     FLD *f = step(dir, field, field);
     // Each pass of a list reaches the start again; the guard stops lists
@@ -110,13 +110,13 @@ u16 CHARSRCH(u16 key, FLD *field) {
     VPB *vp = QVIEWPRT(w, field->row, field->col);
     bool mnemonics = false;
     if (vp != nullptr) {
-        if (QFLDTYPE(field) == 11 && field->numberChar != 0) {
+        if (QFLDTYPE(field) == FK_MCHOICERUN && field->numberChar != 0) {
             if (groupMember(key, field)) {
                 TRACE(2, RN_CHARSRCH, nullptr);
                 return key;
             }
         } else {
-            const bool fromBar = QFLDTYPE(field) == 8;
+            const bool fromBar = QFLDTYPE(field) == FK_BARCHOICE;
             for (FLD *f = vp->fields; f != nullptr; f = f->next) {
                 if (f->mnemPos != 0)
                     mnemonics = true;
@@ -125,7 +125,7 @@ u16 CHARSRCH(u16 key, FLD *field) {
                 bool match = (f->mnemChar != 0 && lower(key) == (u16)f->mnemChar) ||
                              (f->numberChar != 0 && key == f->numberChar) ||
                              (f->accelKey != 0 && key == f->accelKey);
-                bool bar = QFLDTYPE(f) == 8;
+                bool bar = QFLDTYPE(f) == FK_BARCHOICE;
                 if (match && ((modeFlags & MF_MFI) || !bar || fromBar)) {
                     targetField = f;
                     TRACE(2, RN_CHARSRCH, nullptr);

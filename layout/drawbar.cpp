@@ -13,11 +13,24 @@ static void indicator(DRAW *d) {
     const bool mfi = (modeFlags & MF_MFI) != 0;
     unsigned char ch = ' ';
     switch (d->k) {
-    case 35: if (ar->leftCol != 0) ch = '<'; break;
-    case 34: if (ar->leftCol < ar->extraCols) ch = '>'; break;
-    case 32: if (ar->topRow != 0) ch = mfi ? (unsigned char)'-' : (unsigned char)GL_MOREUP; break;
-    case 33: if (ar->topRow < ar->extraRows) ch = mfi ? (unsigned char)'+' : (unsigned char)GL_MOREDOWN; break;
-    default: break;
+    case FK_MORELEFT:
+        if (ar->leftCol != 0)
+            ch = '<';
+        break;
+    case FK_MORERIGHT:
+        if (ar->leftCol < ar->extraCols)
+            ch = '>';
+        break;
+    case FK_MOREUP:
+        if (ar->topRow != 0)
+            ch = mfi ? (unsigned char)'-' : (unsigned char)GL_MOREUP;
+        break;
+    case FK_MOREDOWN:
+        if (ar->topRow < ar->extraRows)
+            ch = mfi ? (unsigned char)'+' : (unsigned char)GL_MOREDOWN;
+        break;
+    default:
+        break;
     }
     u16 code = 12;
     if (ch != ' ') {
@@ -78,34 +91,34 @@ static void scrollPart(DRAW *d) {
     const bool up = ar->topRow != 0, down = ar->topRow < ar->extraRows;
     const bool left = ar->leftCol != 0, right = ar->leftCol < ar->extraCols;
     switch (d->k) {
-    case 49:
+    case FK_LEFTARROW:
         if (ar->extraCols != 0)
             pairs(d, GL_LEFT, left ? 46 : 13);
         break;
-    case 51:
+    case FK_RIGHTARROW:
         if (ar->extraCols != 0)
             pairs(d, GL_RIGHT, right ? 46 : 13);
         break;
-    case 46:
+    case FK_UPARROW:
         if (ar->extraRows != 0)
             pairs(d, up ? GL_UP : GL_DISABLED, up ? 46 : 13);
         break;
-    case 53:
+    case FK_PAGEUP:
         if (ar->extraRows != 0)
             pairs(d, up ? GL_PAGEUP : GL_DISABLED, up ? 46 : 13);
         break;
-    case 48:
+    case FK_DOWNARROW:
         if (ar->extraRows != 0)
             pairs(d, down ? GL_DOWN : GL_DISABLED, down ? 46 : 13);
         break;
-    case 54:
+    case FK_PAGEDOWN:
         if (ar->extraRows != 0)
             pairs(d, down ? GL_PAGEDOWN : GL_DISABLED, down ? 46 : 13);
         break;
-    case 47:
+    case FK_VSHAFT:
         vshaft(d);
         break;
-    case 50:
+    case FK_HSHAFT:
         hshaft(d);
         break;
     default:
@@ -116,7 +129,7 @@ static void scrollPart(DRAW *d) {
 static void position(DRAW *d) {
     const ARR *ar = d->ar;
     s16 top, visible, extra;
-    if (d->k == 42) {
+    if (d->k == FK_ROWPOS) {
         top = ar->topRow, visible = ar->rows, extra = ar->extraRows;
     } else {
         top = ar->leftCol, visible = ar->cols, extra = ar->extraCols;
@@ -139,9 +152,9 @@ static void position(DRAW *d) {
 }
 
 void ly_drawbar(DRAW *d) {
-    if (d->k >= 32 && d->k <= 39)
+    if (core_ismore(d->k))
         indicator(d);
-    else if (d->k == 42 || d->k == 43)
+    else if (core_isposline(d->k))
         position(d);
     else
         scrollPart(d);

@@ -19,9 +19,9 @@ static void entry(DRAW *d) {
     FLD *f = d->f;
     WINDOW *w = d->win;
     d->code = 3;
-    d->source = d->k == 0 ? SRC_INDEXED : SRC_PLAIN;
-    const bool plainEntry = d->k == 2 || d->k == 3;
-    if (d->k == 3 && (modeFlags & MF_MFI) &&
+    d->source = d->k == FK_CELL ? SRC_INDEXED : SRC_PLAIN;
+    const bool plainEntry = core_isentry(d->k);
+    if (d->k == FK_ENTRY && (modeFlags & MF_MFI) &&
         (f->fieldNo == FN_SELENTRY || f->fieldNo == FN_PULLENTRY) && f->text != nullptr) {
         size_t len = 0;
         while (f->text[len] != '\0' && len < 0x7FFF)
@@ -58,7 +58,7 @@ static void choice(DRAW *d) {
     const bool mfi = (modeFlags & MF_MFI) != 0, mf8 = (modeFlags & MF_8) != 0;
     const s16 k = d->k;
     d->code = (u16)k;
-    if (mfi && k != 4) {
+    if (mfi && k != FK_SCHOICE) {
         d->col++;
         d->x += 8;
     }
@@ -78,11 +78,11 @@ static void choice(DRAW *d) {
             if (mfi && repaintingNow && d->code == 71)
                 ly_cells(w, d->row, before1, 1, 1, '/');
         } else {
-            if (k == 7 && f->ext == nullptr)
+            if (k == FK_MCHOICE && f->ext == nullptr)
                 ly_puts(w, d->row, before2, 2, 3, GL_TICKED);
-            else if ((d->code == 68 || k == 7) && !scrollingNow)
+            else if ((d->code == 68 || k == FK_MCHOICE) && !scrollingNow)
                 ly_cells(w, d->row, before1, 1, 3, GL_CHECK);
-            if (k == 11)
+            if (k == FK_MCHOICERUN)
                 ly_puts(w, d->row, before2, 2, 3, GL_GROUPSEL);
         }
     } else {
@@ -92,11 +92,11 @@ static void choice(DRAW *d) {
             else
                 ly_cells(w, d->row, before2, 2, d->code, ' ');
         } else {
-            if (k == 7 && f->ext == nullptr)
+            if (k == FK_MCHOICE && f->ext == nullptr)
                 ly_puts(w, d->row, before2, 2, 3, GL_BOX);
-            else if (d->code == 4 || k == 7)
+            else if (d->code == 4 || k == FK_MCHOICE)
                 ly_cells(w, d->row, before1, 1, 3, ' ');
-            if (k == 11)
+            if (k == FK_MCHOICERUN)
                 ly_puts(w, d->row, before2, 2, 3, GL_GROUP);
         }
     }
@@ -156,22 +156,22 @@ void ly_drawmarks(DRAW *d) {
     s16 e = QFLDNUM(d->f);
     d->source = SRC_PLAIN;
     switch (d->k) {
-    case 0: case 2: case 3:
+    case FK_CELL: case FK_FORMSENTRY: case FK_ENTRY:
         entry(d);
         break;
-    case 1:
+    case FK_LINE:
         d->code = (modeFlags & MF_MFI) ? 2 : 1;
         break;
-    case 4: case 7: case 10: case 11:
+    case FK_SCHOICE: case FK_MCHOICE: case FK_TOGGLE: case FK_MCHOICERUN:
         choice(d);
         break;
-    case 8:
+    case FK_BARCHOICE:
         barChoice(d, e);
         break;
-    case 9:
+    case FK_KEYCHOICE:
         keyItem(d);
         break;
-    case 68:
+    case FK_SHEETCELL:
         cellValue(d, e);
         break;
     default:

@@ -19,7 +19,7 @@ s16 DRAWT1FS(s16 fieldNo) {
     svc.HIDEPTR();
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {
         for (FLD *f = vp->fields; f != nullptr; f = f->next) {
-            if (QFLDTYPE(f) & 0x80)
+            if (QFLDTYPE(f) & FK_HIDDEN)
                 continue;
             if ((fieldNo != 0 && f->fieldNo == fieldNo) ||
                 (previous != 0 && f->fieldNo == previous))

@@ -48,7 +48,7 @@ static void rowText(const DRAW *d, s16 r, char *line) {
         if (cellOf(ar, p - 1) < 0)
             return;
         // The text of a spreadsheet cell is 18 bytes; its value follows.
-        avail = p[-1] == 68 ? SS_TEXT : ar->stride - 1;
+        avail = p[-1] == FK_SHEETCELL ? SS_TEXT : ar->stride - 1;
         if (d->source == SRC_VALUE) {
             char shown[SS_TEXT + 16];
             int n = ss_show(p, shown, (int)sizeof shown);
@@ -69,8 +69,9 @@ static void rowText(const DRAW *d, s16 r, char *line) {
         line[i] = p[i];
 }
 
+// The kinds a list's cells show as: they leave room for its scroll bar.
 static bool choiceLike(s16 k) {
-    return k == 4 || k == 7 || k == 10 || k == 11 || k == 23 || k == 1 || k == 2;
+    return core_ischoice(k) || k == FK_TEXT || k == FK_LINE || k == FK_FORMSENTRY;
 }
 
 static bool cursorCode(u16 code) {
@@ -88,7 +89,7 @@ static VPB *keyArea(WINDOW *w) {
 static void decorations(DRAW *d) {
     WINDOW *w = d->win;
     const s16 k = d->k, width = d->width;
-    if (k == 9 && width > 0 &&
+    if (k == FK_KEYCHOICE && width > 0 &&
         ((keyAreaMode != 0 && ly_pixels() && (w->winFlags & WF_PULLDOWN)) ||
          (keyAreaMode == 1 && !(modeFlags & (MF_4 | MF_8))))) {
         ly_cells(w, d->row, d->col, 1, d->code, GL_BTNFIRST);
@@ -131,19 +132,19 @@ void ly_drawtext(DRAW *d) {
     if (d->width < 0)
         d->width = 0;
 
-    bool written = !(k == 9 && keyAreaMode == 0);
+    bool written = !(k == FK_KEYCHOICE && keyAreaMode == 0);
     for (s16 r = 0; r < f->height && d->width > 0 && written; r++) {
         char line[LINEMAX + 1];
         rowText(d, r, line);
         u16 code = d->code;
-        if (k == 9 && !mfi && keyAreaMode == 2 && !(w->winFlags & WF_PULLDOWN)) {
+        if (k == FK_KEYCHOICE && !mfi && keyAreaMode == 2 && !(w->winFlags & WF_PULLDOWN)) {
             VPB *keys = keyArea(w);
             if (keys != nullptr && (keys->vpFlags & VF_BODYSCROLLS))
                 code--;
         }
         if (pixels && cursorCode(code))
             code -= 0x20; // the cursor shows as the rectangle below
-        if (pixels && k == 8 && code == 72) {
+        if (pixels && k == FK_BARCHOICE && code == 72) {
             // A choice whose pull-down is open stands between bars.
             char barred[LINEMAX + 1];
             s16 n = d->width;

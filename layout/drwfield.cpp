@@ -44,7 +44,7 @@ static void leader(DRAW *d) {
 
 static void hidden(DRAW *d) {
     WINDOW *w = d->win;
-    u16 code = (u16)((d->k & 0xFF) - 128);
+    u16 code = (u16)((d->k & 0xFF) - FK_HIDDEN);
     if (code == 9 && (modeFlags & MF_8) && w == activeWindow)
         code += 0x20;
     for (s16 r = 0; r < d->f->height; r++)
@@ -58,7 +58,7 @@ s16 DRWFIELD(WINDOW *window, FLD *field) {
         return 0;
     }
     s16 k = QFLDTYPE(field);
-    if (k == 57 || k == 58 || k == 61) {
+    if (core_ispulldef(k)) {
         TRACE(2, RN_DRWFIELD, nullptr);
         return 0;
     }
@@ -78,14 +78,13 @@ s16 DRWFIELD(WINDOW *window, FLD *field) {
     d.x = (s16)(absCol * 8);
 
     svc.HIDEPTR();
-    if (d.ar != nullptr && ((k >= 32 && k <= 39) || (k >= 42 && k <= 43) ||
-                            (k >= 46 && k <= 56)))
+    if (d.ar != nullptr && (core_ismore(k) || core_isposline(k) || core_isbarpart(k)))
         ly_drawbar(&d);
-    else if (k == 20)
+    else if (k == FK_SEPARATOR)
         separator(&d);
-    else if (k == 65)
+    else if (k == FK_LEADER)
         leader(&d);
-    else if (k & 0x80)
+    else if (k & FK_HIDDEN)
         hidden(&d);
     else {
         ly_drawmarks(&d);

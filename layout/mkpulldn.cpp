@@ -18,7 +18,7 @@
 #include "panel/panel.h"
 
 static bool isItem(const FLD *f) {
-    return f != nullptr && (f->type == 57 || f->type == 58 || f->type == 61);
+    return f != nullptr && core_ispulldef(f->type);
 }
 
 static s16 keyNameLen(u16 key) {
@@ -133,7 +133,7 @@ FLD *MKPULLDN(FLD *choice) {
 
     // The items.
     s16 rb = mfi ? 2 : 1, cc = mfi ? 2 : 3;
-    s16 kind = 7;
+    s16 kind = FK_MCHOICE;
     s16 *group = nullptr;       // the remembered group and its current item
     s16 groupItem = 0;
     s16 *pendingDefault = nullptr;
@@ -143,7 +143,7 @@ FLD *MKPULLDN(FLD *choice) {
     prevLink = nullptr;
     s16 k = 0;
     for (FLD *item = choice->next; isItem(item); item = item->next, k++) {
-        if (item->type != 57 && item->link != nullptr &&
+        if (item->type != FK_PULLSCHOICE && item->link != nullptr &&
             (group == nullptr || *item->link == item->fieldNo)) {
             group = item->link;
             groupItem = item->fieldNo;
@@ -156,14 +156,14 @@ FLD *MKPULLDN(FLD *choice) {
         }
         prevLink = item->link;
 
-        if (item->type == 58 && item->link == nullptr) {
+        if (item->type == FK_PULLMCHOICE && item->link == nullptr) { // a blank line
             if (group != nullptr)
                 *group = groupItem;
             group = nullptr;
             continue;
         }
-        if (item->type != 58)
-            kind = 4;
+        if (item->type != FK_PULLMCHOICE)
+            kind = FK_SCHOICE;
         s16 row = (s16)(k + rb), col = cc, width = (s16)(t + a - 2);
         s16 fieldKind = kind;
         char *text = item->text;
@@ -176,7 +176,7 @@ FLD *MKPULLDN(FLD *choice) {
                 entryRow = row;
                 entryCol = col;
             }
-            if (item->type == 61) {
+            if (item->type == FK_PULLSEP) { // the number entry
                 if (item->text != nullptr && item->text[0] != '\0')
                     item->text[0] = ' ';
                 if (entryAt) {
@@ -184,7 +184,7 @@ FLD *MKPULLDN(FLD *choice) {
                     col = entryCol;
                 }
                 width = item->width;
-                fieldKind = 3;
+                fieldKind = FK_ENTRY;
             }
         }
         FLD *d = ly_field(vp, text, row, col, 1, width, fieldKind, item->link,
@@ -214,30 +214,30 @@ FLD *MKPULLDN(FLD *choice) {
     // The bottom items.
     if (keyAreaMode != 0) {
         s16 r = (s16)(j + rb);
-        const u16 fl = 0x2020;
+        const u16 fl = FF_BAR | FF_ENTERSEL;
         s16 lastNo = last != nullptr ? last->fieldNo : (s16)FN_CANCEL;
         s16 firstNo = first != nullptr ? first->fieldNo : (s16)FN_CANCEL;
         if (several && !mfi) {
             if (modeFlags & MF_8)
-                ly_text(vp, r, 1, (s16)(w - 2), 20, "");
+                ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
             FLD *enter = ly_field(vp, const_cast<char *>(enterLabel), (s16)(r + 1), 1,
-                                  1, 7, 9, choice->link, fl, FN_ENTER, FN_CANCEL,
+                                  1, 7, FK_KEYCHOICE, choice->link, fl, FN_ENTER, FN_CANCEL,
                                   choice->leftNo, lastNo, firstNo, nullptr);
             if (enter != nullptr && last != nullptr)
                 last->downNo = FN_ENTER;
-            ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 8, 1, 12, 9,
+            ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 8, 1, 12, FK_KEYCHOICE,
                      choice->link, fl, FN_CANCEL, choice->rightNo, FN_ENTER,
                      lastNo, firstNo, nullptr);
         } else if (bigGroup && !mfi && last != nullptr) {
-            ly_text(vp, r, 1, (s16)(w - 2), 20, "");
+            ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
             ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), last->col, 1,
-                     last->width, 4, choice->link, fl, FN_CANCEL, choice->rightNo,
+                     last->width, FK_SCHOICE, choice->link, fl, FN_CANCEL, choice->rightNo,
                      choice->leftNo, lastNo, firstNo, nullptr);
             last->downNo = FN_CANCEL;
         } else {
             if (several || (modeFlags & MF_8))
-                ly_text(vp, r, 1, (s16)(w - 2), 20, "");
-            ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 1, 1, 12, 9,
+                ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
+            ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 1, 1, 12, FK_KEYCHOICE,
                      choice->link, fl, FN_CANCEL, choice->rightNo, choice->leftNo,
                      lastNo, firstNo, nullptr);
             if (last != nullptr)

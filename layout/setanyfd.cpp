@@ -44,7 +44,7 @@ s16 SETANYFD(WINDOW *window) {
     for (VPB *vp = last; vp != nullptr; vp = vp == window->viewports ? nullptr : vp->prev) {
         for (FLD *f = vp->fields; f != nullptr; f = f->next) {
             if (!QFLDSTOP(f)) {
-                if (QFLDTYPE(f) == 23)
+                if (QFLDTYPE(f) == FK_TEXT)
                     textLine = f;
                 continue;
             }
@@ -64,9 +64,9 @@ s16 SETANYFD(WINDOW *window) {
     }
     if (fallback != nullptr) {
         s16 k = QFLDTYPE(fallback);
-        if (k == 8 && before != nullptr)
+        if (k == FK_BARCHOICE && before != nullptr)
             fallback = before;
-        else if (k == 9 && textLine != nullptr)
+        else if (k == FK_KEYCHOICE && textLine != nullptr)
             fallback = textLine;
         s16 r;
         if ((modeFlags & MF_MFI) && fallback == textLine)

@@ -36,15 +36,15 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
 
     s16 *word = &dmf->barSel[0];
     for (FLD *f = dmf->fields; f != nullptr && n > 0; f = f->next) {
-        if (f->type == 8 && f->fieldNo == FN_HELP) {
+        if (f->type == FK_BARCHOICE && f->fieldNo == FN_HELP) {
             if (!(modeFlags & MF_MFI)) {
-                ly_field(vp, f->text, r, (s16)(window->width - 11), 1, 10, 8, word,
+                ly_field(vp, f->text, r, (s16)(window->width - 11), 1, 10, FK_BARCHOICE, word,
                          0, FN_HELP, FN_HELP, FN_HELP, FN_HELP, FN_HELP, f->help);
                 room = (s16)(room - 10);
             }
-        } else if (f->type == 8) {
+        } else if (f->type == FK_BARCHOICE) {
             if (f->width < room) {
-                copyKeys(ly_field(vp, f->text, r, c, 1, f->width, 8, word, f->flags,
+                copyKeys(ly_field(vp, f->text, r, c, 1, f->width, FK_BARCHOICE, word, f->flags,
                                   f->fieldNo, f->rightNo, f->leftNo, f->upNo,
                                   f->downNo, f->help),
                          f);
@@ -56,7 +56,7 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
                 vp->defHeight = ++vp->height;
                 n--;
                 if (n != 0) {
-                    copyKeys(ly_field(vp, f->text, r, 4, 1, f->width, 8, word,
+                    copyKeys(ly_field(vp, f->text, r, 4, 1, f->width, FK_BARCHOICE, word,
                                       f->flags, f->fieldNo, f->rightNo, f->leftNo,
                                       f->upNo, f->downNo, f->help),
                              f);
@@ -64,7 +64,7 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
                     room = (s16)(window->width - c - 1);
                 }
             }
-        } else if (f->type == 57 || f->type == 58 || f->type == 61) {
+        } else if (core_ispulldef(f->type)) {
             // Never drawn and never hit; only their place in the list
             // matters, so they stay inside the bar even after a wide choice.
             s16 col = c;
@@ -82,7 +82,7 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
     }
     if ((modeFlags & (MF_ROW8 | MF_MFI)) && n != 0) {
         vp->defHeight = ++vp->height;
-        ly_text(vp, r, 1, (s16)(window->width - 2), 20, "\xC4");
+        ly_text(vp, r, 1, (s16)(window->width - 2), FK_SEPARATOR, "\xC4");
         n--;
     }
     TRACE(2, RN_SIZEAAB, nullptr);

@@ -64,7 +64,7 @@ static s16 keyArea(WINDOW *w, DMF *dmf, VPB *vp, s16 *r) {
 
     FLD *first = nullptr, *prev = nullptr;
     for (FLD *f = dmf->fields; f != nullptr; f = f->next) {
-        if (!(f->type == 9 || (f->type == 74 && keyAreaMode == 2)))
+        if (!(f->type == FK_KEYCHOICE || (f->type == FK_LONGKEY && keyAreaMode == 2)))
             continue;
         int line = (f->fieldNo >= 31000 && extra != 0) ? 1 : 0;
         if (f->width > room[line]) {
@@ -72,7 +72,7 @@ static s16 keyArea(WINDOW *w, DMF *dmf, VPB *vp, s16 *r) {
             continue;
         }
         FLD *d = ly_field(vp, f->text, (s16)(*r + line), col[line], 1, f->width,
-                          9, &dmf->barSel[0], 0, f->fieldNo, f->rightNo,
+                          FK_KEYCHOICE, &dmf->barSel[0], 0, f->fieldNo, f->rightNo,
                           f->leftNo, f->upNo, f->downNo, f->help);
         if (d == nullptr) {
             room[line] = 0;
@@ -119,8 +119,8 @@ s16 SIZECAB(WINDOW *window, DMF *dmf) {
         // Blank the entry, never past its own two characters.
         std::memset(selEntryBuf, ' ', sizeof selEntryBuf - 1);
         selEntryBuf[sizeof selEntryBuf - 1] = '\0';
-        ly_text(selection, r, 2, 15, 21, "Selection ===> ");
-        ly_field(selection, selEntryBuf, r, 17, 1, 2, 1, nullptr, 0, FN_SELENTRY,
+        ly_text(selection, r, 2, 15, FK_INSTRUCT, "Selection ===> ");
+        ly_field(selection, selEntryBuf, r, 17, 1, 2, FK_LINE, nullptr, 0, FN_SELENTRY,
                  FN_SELENTRY, FN_SELENTRY, FN_SELENTRY, FN_SELENTRY, nullptr);
         used++;
     }

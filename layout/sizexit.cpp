@@ -24,7 +24,7 @@ static void reopen(WINDOW *pull, s16 choiceNo) {
         return;
     currentWindow = bar;
     FLD *choice = FINDFLD(bar, choiceNo);
-    if (choice != nullptr && choice->type == 8)
+    if (choice != nullptr && choice->type == FK_BARCHOICE)
         targetField = MKPULLDN(choice);
 }
 
@@ -36,11 +36,11 @@ static void refit(WINDOW *w) {
     }
 }
 
-// The panel's spreadsheet: its first logical field of kind 68 with the
+// The panel's spreadsheet: its first logical field of kind FK_SHEETCELL with the
 // section's array.
 static FLD *panelSheet(DMF *dmf) {
     for (FLD *f = dmf->fields; f != nullptr; f = f->next)
-        if (f->type == 68)
+        if (f->type == FK_SHEETCELL)
             return f->aux != nullptr ? f : nullptr;
     return nullptr;
 }

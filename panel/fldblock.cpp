@@ -150,7 +150,7 @@ FLD *MKVSBAR(s16 row, s16 col, s16 width, s16 height, ARR *aux) {
     FLD *f = mkdisplay(RN_MKVSBAR, row, col);
     f->width = width;
     f->height = height;
-    f->type = 47;
+    f->type = FK_VSHAFT;
     f->aux = aux;
     return f;
 }
@@ -159,7 +159,7 @@ FLD *MKHSBAR(s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux) {
     (void)cellWidth; // the spreadsheet passes its cell width; unused
     FLD *f = mkdisplay(RN_MKHSBAR, row, col);
     f->width = width;
-    f->type = 50;
+    f->type = FK_HSHAFT;
     f->aux = aux;
     return f;
 }

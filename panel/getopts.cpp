@@ -16,9 +16,9 @@
 // mnemonic is counted from 1 over the visible text.
 static s16 mnemoffset(s16 type) {
     switch (type) {
-    case 5: case 8: case 58:
+    case FK_BCHOICE: case FK_BARCHOICE: case FK_PULLMCHOICE:
         return 0;
-    case 57:
+    case FK_PULLSCHOICE:
         return (modeFlags & MF_MFI) ? 4 : 3;
     default:
         return 5;
@@ -98,7 +98,7 @@ char *GETOPTS(char *pos, FLD *field) {
             }
             break;
         case 'K':
-            if (field->type == 57 || field->type == 58) {
+            if (field->type == FK_PULLSCHOICE || field->type == FK_PULLMCHOICE) {
                 int found = 0;
                 u16 code = KEYLOOK(value, &found);
                 // the keys that open, leave or cancel a pull-down stay free

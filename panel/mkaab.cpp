@@ -43,7 +43,7 @@ static void closepull(BARSTATE *bs) {
     if (bs->needsEntry) {
         bs->needsEntry = false;
         if (modeFlags & MF_MFI) {
-            FLD *e = MKDMFLD(61, " ");
+            FLD *e = MKDMFLD(FK_PULLSEP, " ");
             e->width = 2;
             e->fieldNo = FN_PULLENTRY;
         }
@@ -121,8 +121,9 @@ char *MKAAB(char *pos) {
         const bool firstSingle = t->kind == B_SCHOICE && !bs.needsEntry;
         if (firstSingle)
             bs.needsEntry = true;
-        s16 type = t->kind == B_ACTION ? 8
-                 : (t->kind == B_SCHOICE || t->kind == B_BCHOICE) ? 57 : 58;
+        s16 type = t->kind == B_ACTION ? FK_BARCHOICE
+                 : (t->kind == B_SCHOICE || t->kind == B_BCHOICE) ? FK_PULLSCHOICE
+                 : FK_PULLMCHOICE;
         FLD *f = MKDMFLD(type, text);
         f->flags |= FF_BAR;
         if (firstSingle && (modeFlags & MF_MFI))

@@ -50,9 +50,9 @@ char *MKCOMMON(char *pos, s16 lines) {
         }
         s16 type;
         if (std::strcmp(word, ":ACTION") == 0)
-            type = 9;
+            type = FK_KEYCHOICE;
         else if (std::strcmp(word, ":LONGACTION") == 0)
-            type = 74;
+            type = FK_LONGKEY;
         else
             return PANFAIL(PE_BADTAG);
         s16 n;

@@ -10,14 +10,14 @@
 
 char *MKEDIT(char *pos, s16 number) {
     TRACE(1, RN_MKEDIT, nullptr);
-    FLD *f = MKDMFLD(0, "");
+    FLD *f = MKDMFLD(FK_CELL, "");
     f->fieldNo = number;
     pos = GETOPTS(pos, f);
     pos = STEPLF(pos);
 
     char *block = (char *)SYSALLOC(EDITLINES * LINESZ + 1);
     int lines;
-    pos = RDLINES(pos, block, EDITLINES, 1, &lines, 0, 0);
+    pos = RDLINES(pos, block, EDITLINES, FK_LINE, &lines, 0, 0);
     LINEFLD(f, block, lines);
     TRACE(2, RN_MKEDIT, nullptr);
     return pos;

@@ -17,7 +17,7 @@
 
 char *MKFILEED(char *pos, s16 number) {
     TRACE(1, RN_MKFILEED, nullptr);
-    FLD *f = MKDMFLD(0, "");
+    FLD *f = MKDMFLD(FK_CELL, "");
     f->fieldNo = number;
     char name[TOKBUF];
     pos = GETTOKEN(pos, name, '/', 1);
@@ -40,7 +40,7 @@ char *MKFILEED(char *pos, s16 number) {
     int n = 0;            // elements finished
     int c = 0;            // characters in element n
     char *e = block;
-    e[0] = 1;
+    e[0] = FK_LINE;
     for (;;) {
         int ch = std::getc(fp);
         if (ch == '\r') {
@@ -66,7 +66,7 @@ char *MKFILEED(char *pos, s16 number) {
                 break;
             }
             e = block + (size_t)LINESZ * (size_t)n;
-            e[0] = 1;
+            e[0] = FK_LINE;
             c = 0;
             continue;
         }
@@ -75,7 +75,7 @@ char *MKFILEED(char *pos, s16 number) {
             if (++n == EDITLINES)
                 break;
             e = block + (size_t)LINESZ * (size_t)n;
-            e[0] = 1;
+            e[0] = FK_LINE;
             c = 0;
         }
         if (ch == '\0')

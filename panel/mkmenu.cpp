@@ -17,7 +17,7 @@ enum { MAXCHOICES = 49 };
 char *MKMENU(char *pos, s16 number) {
     TRACE(1, RN_MKMENU, nullptr);
     DMF *dmf = currentWindow->dmfStack;
-    FLD *f = MKDMFLD(0, "");
+    FLD *f = MKDMFLD(FK_CELL, "");
     f->fieldNo = number;
     f->link = &dmf->singleSel;
     pos = GETOPTS(pos, f);
@@ -36,11 +36,11 @@ char *MKMENU(char *pos, s16 number) {
             continue;
         u8 kind;
         if (std::strcmp(word, ":SCHOICE") == 0)
-            kind = 4;
+            kind = FK_SCHOICE;
         else if (std::strcmp(word, ":INACCHOICE") == 0)
-            kind = 0x80;
+            kind = FK_HIDDEN; // shown blank, never a stop
         else if (std::strcmp(word, ":BCHOICE") == 0)
-            kind = 5;
+            kind = FK_BCHOICE;
         else {
             // the end word, or any other word, closes the list
             pos = SKIPNEXT(pos);
@@ -56,7 +56,7 @@ char *MKMENU(char *pos, s16 number) {
         if (len > longest)
             longest = len;
         kinds[count] = kind;
-        if (kind == 5)
+        if (kind == FK_BCHOICE)
             button = true;
         count++;
         pos = STEPLF(pos);

@@ -53,46 +53,47 @@ enum TAGKIND {
 struct PANELTAG {
     const char *tag;
     u8 kind;
-    s16 type;      // field kind code, or the lines of a common section
+    s16 type;      // field kind, or the lines of a common section; 0 for
+                   //   the other sections, whose builders choose
     s16 group;     // choices: 0 the single-choice word, 1..9 a group word
     u8 inactive;
 };
 
 static const PANELTAG TAGS[34] = {
     {":ENDPANEL", T_END, 0, 0, 0},
-    {":PANELTITLE", T_TEXT, 19, 0, 0},
-    {":INSTRUCT", T_TEXT, 21, 0, 0},
-    {":HEADING", T_TEXT, 25, 0, 0},
+    {":PANELTITLE", T_TEXT, FK_TITLE, 0, 0},
+    {":INSTRUCT", T_TEXT, FK_INSTRUCT, 0, 0},
+    {":HEADING", T_TEXT, FK_HEADING, 0, 0},
     {":SCRLSELFLD", T_SELFLD, 0, 0, 0},
-    {":ENTRY", T_ENTRY, 3, 0, 0},
+    {":ENTRY", T_ENTRY, FK_ENTRY, 0, 0},
     {":TEXTEDIT", T_EDIT, 0, 0, 0},
-    {":TEXT", T_TEXT, 23, 0, 0},
-    {":PROMPT", T_TEXT, 26, 0, 0},
-    {":INACSCHOICE", T_CHOICE, 4, 0, 1},
-    {":MCHOICE1", T_CHOICE, 7, 1, 0},
-    {":MCHOICE2", T_CHOICE, 7, 2, 0},
-    {":MCHOICE3", T_CHOICE, 7, 3, 0},
-    {":MCHOICE4", T_CHOICE, 7, 4, 0},
-    {":MCHOICE5", T_CHOICE, 7, 5, 0},
-    {":MCHOICE6", T_CHOICE, 7, 6, 0},
-    {":MCHOICE7", T_CHOICE, 7, 7, 0},
-    {":MCHOICE8", T_CHOICE, 7, 8, 0},
-    {":MCHOICE9", T_CHOICE, 7, 9, 0},
-    {":SCHOICE", T_CHOICE, 4, 0, 0},
+    {":TEXT", T_TEXT, FK_TEXT, 0, 0},
+    {":PROMPT", T_TEXT, FK_PROMPT, 0, 0},
+    {":INACSCHOICE", T_CHOICE, FK_SCHOICE, 0, 1},
+    {":MCHOICE1", T_CHOICE, FK_MCHOICE, 1, 0},
+    {":MCHOICE2", T_CHOICE, FK_MCHOICE, 2, 0},
+    {":MCHOICE3", T_CHOICE, FK_MCHOICE, 3, 0},
+    {":MCHOICE4", T_CHOICE, FK_MCHOICE, 4, 0},
+    {":MCHOICE5", T_CHOICE, FK_MCHOICE, 5, 0},
+    {":MCHOICE6", T_CHOICE, FK_MCHOICE, 6, 0},
+    {":MCHOICE7", T_CHOICE, FK_MCHOICE, 7, 0},
+    {":MCHOICE8", T_CHOICE, FK_MCHOICE, 8, 0},
+    {":MCHOICE9", T_CHOICE, FK_MCHOICE, 9, 0},
+    {":SCHOICE", T_CHOICE, FK_SCHOICE, 0, 0},
     {":ACTIONBAR", T_BAR, 0, 0, 0},
     {":PROCESS", T_PROC, 0, 0, 0},
     {":COMMON", T_COMMON, 1, 0, 0},
     {":CONSTANTTEXT", T_CONST, 0, 0, 0},
-    {":FORMSENTRY", T_ENTRY, 2, 0, 0},
-    {":INACMCHOICE", T_CHOICE, 7, 1, 1},
+    {":FORMSENTRY", T_ENTRY, FK_FORMSENTRY, 0, 0},
+    {":INACMCHOICE", T_CHOICE, FK_MCHOICE, 1, 1},
     {":FILEEDIT", T_FILE, 0, 0, 0},
     {":SPREADSHEET", T_SHEET, 0, 0, 0},
-    {":BCHOICE", T_CHOICE, 5, 0, 0},
+    {":BCHOICE", T_CHOICE, FK_BCHOICE, 0, 0},
     {"", T_NEVER, 0, 0, 0},
-    {":ROWSLI", T_TEXT, 42, 0, 0},
-    {":COLSLI", T_TEXT, 43, 0, 0},
+    {":ROWSLI", T_TEXT, FK_ROWPOS, 0, 0},
+    {":COLSLI", T_TEXT, FK_COLPOS, 0, 0},
     {":DLCOMMON", T_COMMON, 2, 0, 0},
-    {":PANELID", T_TEXT, 12, 0, 0},
+    {":PANELID", T_TEXT, FK_PANELID, 0, 0},
 };
 
 // What one MKPANEL call keeps while it parses.
@@ -162,7 +163,7 @@ static char *entry(PARSE *ps, char *pos, s16 type, s16 *err) {
         *err = PE_NOPROMPT;
         return pos;
     }
-    MKDMFLD(26, buf);
+    MKDMFLD(FK_PROMPT, buf);
     if (*pos != '[') {
         *err = PE_NOLBRACK;
         return pos;
@@ -186,13 +187,13 @@ static char *textfield(PARSE *ps, char *pos, const PANELTAG *t, s16 *err) {
     s16 n = 0;
     if (choice)
         pos = numonline(pos, &n);
-    if (type != 23 && type != 7) // these keep their leading blanks
+    if (type != FK_TEXT && type != FK_MCHOICE) // these keep their leading blanks
         pos = SKIPBLNK(pos);
 
     char buf[TOKBUF];
-    size_t len = (type == 4 || type == 7) ? 6 : 1;
+    size_t len = core_isprefixed(type) ? 6 : 1;
     std::memcpy(buf, "  xx. ", len);
-    const bool stopAtSlash = type != 21;
+    const bool stopAtSlash = type != FK_INSTRUCT;
     // Longer texts are cut at 132 characters (a choice's prefix and its
     // closing blank included); the rest up to the options is dropped.
     const size_t most = choice ? TOKBUF - 3 : TOKBUF - 1;
@@ -206,7 +207,7 @@ static char *textfield(PARSE *ps, char *pos, const PANELTAG *t, s16 *err) {
 
     FLD *f;
     if (buf[0] == '\0') {
-        if (type != 21 && type != 23) {
+        if (type != FK_INSTRUCT && type != FK_TEXT) {
             *err = PE_NOFLDDAT;
             return pos;
         }

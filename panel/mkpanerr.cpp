@@ -25,7 +25,7 @@ const char *const PANERRID[22] = {
 static void placeLine(WINDOW *w, u16 line) {
     for (VPB *v = w->viewports; v != nullptr; v = v->next) {
         for (FLD *f = v->fields; f != nullptr; f = f->next) {
-            if (f->aux == nullptr || f->type != 0)
+            if (f->aux == nullptr || f->type != FK_CELL)
                 continue;
             ARR *a = f->aux;
             s32 top = 0;

@@ -18,7 +18,7 @@ static void mklabels(void) {
         for (int r = 0; r < SHEETROWS; r++) {
             char *l = rowLabels + ROWLBL * r;
             int n = r + 1;
-            l[0] = 23;
+            l[0] = FK_TEXT;
             l[1] = n >= 10 ? (char)('0' + n / 10) : ' ';
             l[2] = (char)('0' + n % 10);
             l[3] = '\0';
@@ -30,7 +30,7 @@ static void mklabels(void) {
         for (int c = 0; c < SHEETCOLS; c++) {
             char *l = colLabels + COLLBL * c;
             std::memset(l, ' ', COLLBL);
-            l[0] = 23;
+            l[0] = FK_TEXT;
             l[5] = (char)('A' + c);
         }
     }
@@ -40,13 +40,13 @@ char *MKSPDSHT(char *pos, s16 number) {
     TRACE(1, RN_MKSPDSHT, nullptr);
     VPB *vp = MKVIEWPT(4, 1, 1, (s16)(activeWindow->width - 2), 0, 0, 0);
     vp->kind = VK_SHEET;
-    FLD *f = MKDMFLD(68, "");
+    FLD *f = MKDMFLD(FK_SHEETCELL, "");
     pos = GETOPTS(pos, f);
     pos = STEPLF(pos);
 
     char *cells = (char *)SYSALLOC(SHEETROWS * SHEETCOLS * CELLSZ);
     for (int k = 0; k < SHEETROWS * SHEETCOLS; k++) {
-        cells[CELLSZ * k] = 'D';
+        cells[CELLSZ * k] = (char)FK_SHEETCELL; // 'D'
         cells[CELLSZ * k + 23] = 'W';
     }
     mklabels();

@@ -11,7 +11,7 @@
 
 char *MKTXTARR(char *pos) {
     TRACE(1, RN_MKTXTARR, nullptr);
-    FLD *f = MKDMFLD(0, "");
+    FLD *f = MKDMFLD(FK_CELL, "");
     pos = GETOPTS(pos, f);
     pos = STEPLF(pos);
 
@@ -19,7 +19,7 @@ char *MKTXTARR(char *pos) {
     // one byte more than the lines, so that a full last line still ends
     char *block = (char *)SYSALLOC((u16)(limit * LINESZ + 1));
     int lines;
-    pos = RDLINES(pos, block, limit, 23, &lines, 1, 1);
+    pos = RDLINES(pos, block, limit, FK_TEXT, &lines, 1, 1);
     if (pos == nullptr) {
         SYSFREE(block, RN_MKTXTARR, 1);
         return nullptr;

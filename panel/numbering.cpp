@@ -29,13 +29,13 @@ static void addto(GROUP *g, FLD *f) {
 
 // A multiple choice that the next field continues with the same word.
 static bool runstart(const FLD *f) {
-    return f->type == 7 && f->next != nullptr && f->next->type == 7 &&
+    return f->type == FK_MCHOICE && f->next != nullptr && f->next->type == FK_MCHOICE &&
            f->next->link == f->link;
 }
 
 // Characters a member loses from its 6-character prefix.
 static int cutfor(s16 type, s16 count) {
-    if (type == 7)
+    if (type == FK_MCHOICE)
         return 5;
     if (modeFlags & MF_MFI)
         return count < 10 ? 1 : 0;
@@ -45,7 +45,7 @@ static int cutfor(s16 type, s16 count) {
 static void number(FLD *f, s16 k, s16 count) {
     assert(std::strlen(f->text) >= 6);
     int cut = cutfor(f->type, count);
-    const bool shown = f->type != 7 && ((modeFlags & MF_MFI) || count < 10);
+    const bool shown = f->type != FK_MCHOICE && ((modeFlags & MF_MFI) || count < 10);
     if (shown) {
         f->text[2] = k >= 10 ? (char)('0' + (k / 10) % 10) : ' ';
         f->text[3] = (char)('0' + k % 10);
@@ -61,8 +61,8 @@ static void number(FLD *f, s16 k, s16 count) {
 // directly after the group's last member.
 static void selentry(const GROUP *g) {
     FLD *last = g->last;
-    const char *text = last->type == 11 ? "1" : (g->count > 9 ? "  " : " ");
-    FLD *e = MKDMFLD(3, text);
+    const char *text = last->type == FK_MCHOICERUN ? "1" : (g->count > 9 ? "  " : " ");
+    FLD *e = MKDMFLD(FK_ENTRY, text);
     e->fieldNo = FN_SELENTRY;
     e->width = g->count > 9 ? 3 : 2;
     if (e->prev == last)
@@ -80,21 +80,21 @@ void NUMCHOIC(s16 widest) {
     int used = 1;
 
     for (FLD *f = dmf->fields; f != nullptr; f = f->next) {
-        if (f->type == 5 && f->aux == nullptr)
+        if (f->type == FK_BCHOICE && f->aux == nullptr)
             f->width = widest;
-        if (f->type == 7 && runstart(f) && used + 1 < MAXGROUPS) {
+        if (f->type == FK_MCHOICE && runstart(f) && used + 1 < MAXGROUPS) {
             GROUP *g = &groups[++used];
             s16 *word = f->link;
             for (;;) {
-                f->type = 11;
+                f->type = FK_MCHOICERUN;
                 if (modeFlags & MF_MFI)
                     f->flags |= FF_GROUPHEAD;
                 addto(g, f);
-                if (f->next == nullptr || f->next->type != 7 || f->next->link != word)
+                if (f->next == nullptr || f->next->type != FK_MCHOICE || f->next->link != word)
                     break;
                 f = f->next;
             }
-        } else if (f->type == 4 || f->type == 7) {
+        } else if (core_isprefixed(f->type)) {
             addto(&groups[1], f);
         }
     }
@@ -104,16 +104,16 @@ void NUMCHOIC(s16 widest) {
         widest = (s16)(widest - cutfor(groups[1].first->type, groups[1].count));
     }
 
-    // Members in text order; a run is a stretch of type 11 fields with one
+    // Members in text order; a run is a stretch of FK_MCHOICERUN fields with one
     // selection word, numbered in the order the runs were found.
     s16 k1 = 0, kRun = 0;
     int run = 1;
     s16 longest = 0;
     for (FLD *f = dmf->fields; f != nullptr; f = f->next) {
-        if (f->type == 4 || f->type == 7) {
+        if (core_isprefixed(f->type)) {
             number(f, ++k1, groups[1].count);
-        } else if (f->type == 11) {
-            if (f->prev == nullptr || f->prev->type != 11 || f->prev->link != f->link) {
+        } else if (f->type == FK_MCHOICERUN) {
+            if (f->prev == nullptr || f->prev->type != FK_MCHOICERUN || f->prev->link != f->link) {
                 run++;
                 kRun = 0;
             }
@@ -133,12 +133,12 @@ void NUMCHOIC(s16 widest) {
     if (widest < longest)
         widest = longest;
     for (FLD *f = dmf->fields; f != nullptr; f = f->next)
-        if (f->type == 4 || f->type == 7 || f->type == 11)
+        if (core_isgroupmember(f->type))
             f->width = widest;
 
     if (modeFlags & MF_MFI)
         for (int i = 1; i <= used; i++)
             if (groups[i].last != nullptr &&
-                (groups[i].last->type == 4 || groups[i].last->type == 11))
+                (groups[i].last->type == FK_SCHOICE || groups[i].last->type == FK_MCHOICERUN))
                 selentry(&groups[i]);
 }

@@ -119,8 +119,8 @@ ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
     // The MFI presentation types a list choice by number into an entry
     // field of its own, one per panel.
     if ((modeFlags & MF_MFI) && last != nullptr && last->text != nullptr &&
-        last->text[0] == 4 && FINDDMFD(FN_SELENTRY) == nullptr) {
-        FLD *e = MKDMFLD(3, rows + extraRows > 9 ? "  " : " ");
+        last->text[0] == FK_SCHOICE && FINDDMFD(FN_SELENTRY) == nullptr) {
+        FLD *e = MKDMFLD(FK_ENTRY, rows + extraRows > 9 ? "  " : " ");
         e->fieldNo = FN_SELENTRY;
         e->width = (s16)(e->width + 1);
         e->row = first->row;

@@ -21,7 +21,7 @@ static s16 filemarks(const ARR *shown) {
     if (activeWindow->dmfStack == nullptr)
         return 0;
     for (const FLD *f = activeWindow->dmfStack->fields; f != nullptr; f = f->next)
-        if (f->type == 0 && f->aux != nullptr && f->ext == nullptr &&
+        if (f->type == FK_CELL && f->aux != nullptr && f->ext == nullptr &&
             f->text == shown->data && f->aux->stride == LINESZ)
             return f->aux->selWord;
     return 0;

@@ -135,8 +135,8 @@ static u16 actReturn(ACTLIST *l, DMP *a) {
 static u16 actEndWindow(ACTLIST *l, DMP *a) {
     TRACE(0x10, (s16)keyCode, "END WINDOW");
     WINDOW *x = activeWindow;
-    if ((modeFlags & MF_MFI) && x != nullptr && x->kind == 3) {
-        while ((x = activeWindow) != nullptr && x->kind == 3) {
+    if ((modeFlags & MF_MFI) && x != nullptr && x->kind == WK_HELP) {
+        while ((x = activeWindow) != nullptr && x->kind == WK_HELP) {
             detachForWindow(l, a, x);
             RMWINDOW(x);
         }

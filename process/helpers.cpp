@@ -42,7 +42,7 @@ void blankSelEntry(void) {
     if (f == nullptr)
         return;
     blankText(f);
-    for (FLD *g = f->next; g != nullptr && (g->type == 11 || g->type == 3);
+    for (FLD *g = f->next; g != nullptr && (g->type == FK_MCHOICERUN || g->type == FK_ENTRY);
          g = g->next)
         if (g->fieldNo == FN_SELENTRY)
             blankText(g);

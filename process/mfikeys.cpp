@@ -94,11 +94,11 @@ static void right(WINDOW *w) {
 // Tab stops: numbered input fields and choices other than single choices;
 // a list cell tells its kind by its own kind byte.
 static bool tabStop(FLD *f) {
-    if (f->fieldNo <= 0 || f->type < 0 || f->type > 8 || f->type == 4 ||
+    if (f->fieldNo <= 0 || f->type < FK_CELL || f->type > FK_BARCHOICE || f->type == FK_SCHOICE ||
         !f->text)
         return false;
     char kind = f->aux ? f->text[f->aux->topOffset - 1] : f->text[0];
-    return kind != 4;
+    return kind != FK_SCHOICE;
 }
 
 // The table holds the other action-bar choices only while a pull-down is
@@ -234,7 +234,7 @@ static void page(WINDOW *w, bool dn) {
 
 static void functionKeys(WINDOW *w, s16 t) {
     RESPTIME();
-    if ((w->winFlags & WF_PULLDOWN) || t == 8)
+    if ((w->winFlags & WF_PULLDOWN) || t == FK_BARCHOICE)
         return;
     VPB *vp = QVIEWPRT(w, w->cursorRow, w->cursorCol);
     if (vp && vp->kind == VK_KEYS) {
@@ -245,7 +245,7 @@ static void functionKeys(WINDOW *w, s16 t) {
     s16 br = 100, bc = 100;
     for (VPB *v = w->viewports; v; v = v->next)
         for (FLD *f = v->fields; f; f = f->next)
-            if (f->type == 9 && f->row <= br && f->col <= bc) {
+            if (f->type == FK_KEYCHOICE && f->row <= br && f->col <= bc) {
                 best = f;
                 br = f->row;
                 bc = f->col;
@@ -309,7 +309,7 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
         redrawField = 1;
         return;
     }
-    if (t == 7 && w->cursorRow == f->row && w->cursorCol == f->col) {
+    if (t == FK_MCHOICE && w->cursorRow == f->row && w->cursorCol == f->col) {
         if (key < 0x100) {
             svc.FILLCELL(w, f->row, f->col, 1, 1, (u8)key);
             w->cursorCol++;

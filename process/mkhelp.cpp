@@ -72,7 +72,7 @@ u16 MKHELP(FLD *field) {
     activeWindow = topWindow = currentWindow = w;
     w->row = row;
     w->col = col;
-    w->kind = 3;
+    w->kind = WK_HELP;
 
     if (MKPANEL(name) == 0) {
         SIZEXIT();

@@ -124,7 +124,7 @@ void POPUPMSG(s16 type, const char *arg) {
     w->anchorField = anchor;
     w->anchorRow = anchorRow;
     w->anchorCol = anchorCol;
-    w->kind = type == MT_WARN ? 5 : type == MT_ACTION ? 6 : 4;
+    w->kind = type == MT_WARN ? WK_WARN : type == MT_ACTION ? WK_ACTION : WK_INFO;
 
     MKVIEWPT(1, 1, (s16)(lines + 1), (s16)(width + 4), 0, 0, 0);
     if (keyAreaMode != 0) {
@@ -140,7 +140,7 @@ void POPUPMSG(s16 type, const char *arg) {
     }
     if (type == MT_WARN || type == MT_ACTION)
         svc.BEEP();
-    s16 ftype = (modeFlags & MF_MFI) ? type : 23;
+    s16 ftype = (modeFlags & MF_MFI) ? type : (s16)FK_TEXT;
     for (s16 i = 0; i < lines; i++)
         if (len[i] > 0)
             MKTEXTFD((s16)(i + 2), 2, len[i], ftype, start[i]);
@@ -152,13 +152,13 @@ void POPUPMSG(s16 type, const char *arg) {
         char *help = const_cast<char *>(helpLabel);
         s16 ew = (s16)(std::strlen(enter) + 1);
         if (beginsNohelp(arg)) {
-            MKFIELD(enter, row, 1, 1, ew, 9, word, FF_ENTERSEL, 1, 1, 1, 1, 1,
+            MKFIELD(enter, row, 1, 1, ew, FK_KEYCHOICE, word, FF_ENTERSEL, 1, 1, 1, 1, 1,
                     nullptr);
         } else {
-            MKFIELD(enter, row, 1, 1, ew, 9, word, FF_ENTERSEL, 1, 2, 2, 1, 1,
+            MKFIELD(enter, row, 1, 1, ew, FK_KEYCHOICE, word, FF_ENTERSEL, 1, 2, 2, 1, 1,
                     nullptr);
-            MKFIELD(help, row, (s16)(1 + ew), 1, (s16)(std::strlen(help) + 1), 9,
-                    word, FF_ENTERSEL, 2, 1, 1, 2, 2, nullptr);
+            MKFIELD(help, row, (s16)(1 + ew), 1, (s16)(std::strlen(help) + 1),
+                    FK_KEYCHOICE, word, FF_ENTERSEL, 2, 1, 1, 2, 2, nullptr);
         }
     }
 

@@ -92,7 +92,7 @@ u16 actWindow(DMP *a) {
             n->row = row;
             n->col = col;
             n->winFlags |= mfi ? 0x0030 : WF_HELPPOP;
-            n->kind = 3;
+            n->kind = WK_HELP;
         }
     } else if (mfi || cua) {
         if (mfi)
@@ -109,7 +109,7 @@ u16 actWindow(DMP *a) {
             n->col = col;
             if (help) {
                 n->winFlags |= WF_HELPPOP;
-                n->kind = 3;
+                n->kind = WK_HELP;
             }
         }
     }

@@ -21,7 +21,7 @@ static void scrollTo(ARR *a, s16 top, s16 left) {
 
 static FLD *sheetField(DMF *dmf) {
     for (FLD *f = dmf != nullptr ? dmf->fields : nullptr; f != nullptr; f = f->next)
-        if (f->type == 68)
+        if (f->type == FK_SHEETCELL)
             return f;
     return nullptr;
 }
@@ -70,11 +70,11 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     };
     s16 start = 2;
     if (mf8 ? room(20) >= 6 : W > 25) {
-        ly_text(body, row, 2, 16, 26, CONTENTS);
+        ly_text(body, row, 2, 16, FK_PROMPT, CONTENTS);
         start = 20;
     }
     s16 width = room(start);
-    FLD *contents = ly_field(body, sheet->text, row, start, 1, width, 68, sheet->link, 0,
+    FLD *contents = ly_field(body, sheet->text, row, start, 1, width, FK_SHEETCELL, sheet->link, 0,
                              sheet->fieldNo, sheet->rightNo, sheet->leftNo,
                              sheet->upNo, sheet->downNo, sheet->help);
     row++;
@@ -89,7 +89,7 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     }
 
     // The column letters.
-    ly_text(body, row, 1, 4, 25, ROWHEAD);
+    ly_text(body, row, 1, 4, FK_HEADING, ROWHEAD);
     if (colLabels != nullptr)
         scrollTo(ly_array(body, colLabels, row, 5, 10, 11, 1, n, 0, (s16)(SS_COLS - n),
                           nullptr, 0, 0, nullptr, 1, 0, 0),
@@ -107,28 +107,28 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     scrollTo(grid, keepTop, keepLeft);
     if (grid != nullptr) {
         if (mf8) {
-            ly_loc(body, contentsRow, (s16)(W - 6), 10, 32, grid);
-            ly_loc(body, contentsRow, (s16)(W - 3), 10, 33, grid);
-            ly_loc(body, contentsRow, (s16)(W - 9), 10, 34, grid);
-            ly_loc(body, contentsRow, (s16)(W - 12), 10, 35, grid);
+            ly_loc(body, contentsRow, (s16)(W - 6), 10, FK_MOREUP, grid);
+            ly_loc(body, contentsRow, (s16)(W - 3), 10, FK_MOREDOWN, grid);
+            ly_loc(body, contentsRow, (s16)(W - 9), 10, FK_MORERIGHT, grid);
+            ly_loc(body, contentsRow, (s16)(W - 12), 10, FK_MORELEFT, grid);
         } else {
             const s16 last = (s16)(row + rows - 1);
             // Arrows on the first and last grid row, the shaft between them:
             // no part may lie under another, or the one drawn on top would
             // not be the one a press acts on.
             if (visible > 0)
-                ly_loc(viewport, row, (s16)(W - 1), 10, 46, grid);
+                ly_loc(viewport, row, (s16)(W - 1), 10, FK_UPARROW, grid);
             if (visible > 2)
                 ly_vsbar(viewport, (s16)(row + 1), (s16)(W - 1), 10, (s16)(visible - 2),
                          grid);
             if (visible > 1)
-                ly_loc(viewport, (s16)(row + visible - 1), (s16)(W - 1), 10, 48, grid);
+                ly_loc(viewport, (s16)(row + visible - 1), (s16)(W - 1), 10, FK_DOWNARROW, grid);
             // The arrows are as wide as their glyph pairs and the shaft
             // runs between them, so that each takes the presses on its own
             // cells.
-            ly_loc(viewport, last, 5, 2, 49, grid);
+            ly_loc(viewport, last, 5, 2, FK_LEFTARROW, grid);
             ly_hsbar(viewport, last, 7, 10, (s16)(W - 10), grid);
-            ly_loc(viewport, last, (s16)(W - 3), 2, 51, grid);
+            ly_loc(viewport, last, (s16)(W - 3), 2, FK_RIGHTARROW, grid);
         }
         if (contents != nullptr)
             contents->aux = grid;

@@ -37,5 +37,5 @@ FLD *FINDFLD(WINDOW *window, s16 number);
 // element number, or its list cell carries the mark.
 s16 QFLDSEL(FLD *field);
 // Whether a field with ext (a list cell that acts as a multiple choice)
-// carries the mark: its cell's kind byte, or its own type, is 6.
+// carries the mark: its cell's kind byte, or its own type, is FK_MARKED.
 bool core_marked(const FLD *f);

@@ -11,6 +11,7 @@
 // as a 4-byte eye-catcher in its last member.
 #pragma once
 
+#include "core/kinds.h"
 #include "service/types.h"
 
 // FLD flags
@@ -53,7 +54,7 @@ struct FLD {
     s16 col;
     s16 height;
     s16 width;
-    s16 type;           // field kind code
+    s16 type;           // field kind (core/kinds.h)
     s16 *link;          // selection word of the choice's group
     u16 flags;
     s16 fieldNo;        // 0 = not numbered

@@ -18,8 +18,11 @@
 void PROGMGR(void);
 
 // ---- into the process (process/) --------------------------------------------
-// Message types of POPUPMSG.
-enum : s16 { MT_SYSTEM = 23, MT_INFO = 27, MT_WARN = 28, MT_ACTION = 29 };
+// Message types of POPUPMSG; in the MFI presentation a message's lines are
+// fields of the kind its type names.
+enum : s16 {
+    MT_SYSTEM = FK_TEXT, MT_INFO = FK_INFOLINE, MT_WARN = FK_WARNLINE, MT_ACTION = FK_ACTLINE,
+};
 // MKPANERR: a panel error is told in a message pop-up.
 // Opens a pop-up of message type type with text (or the library message
 // it names) next to the field under the active window's cursor; the

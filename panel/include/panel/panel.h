@@ -65,10 +65,10 @@ char *MKFILEED(char *pos, s16 number);     // file editor (panel/mkfileed.cpp)
 char *MKSPDSHT(char *pos, s16 number);     // spreadsheet (panel/mkspdsht.cpp)
 
 // A logical list, text or spreadsheet field owns the array in its aux; the
-// selection entry field (type 3) only marks its list with it. Layout and
+// selection entry field (FK_ENTRY) only marks its list with it. Layout and
 // removal both go by this, so that every array is released exactly once.
 static inline bool fldOwnsArray(const FLD *f) {
-    return f->aux != nullptr && (f->type == 0 || f->type == 68);
+    return f->aux != nullptr && (f->type == FK_CELL || f->type == FK_SHEETCELL);
 }
 
 // Writes the file edit area number of the active window to file name: 0,

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/attrs.h"
 #include "core/event.h"
 #include "core/svc.h"
 #include "glyphs.h"
@@ -32,14 +33,15 @@ static void indicator(DRAW *d) {
     default:
         break;
     }
-    u16 code = 12;
+    u16 code = AT_LABEL;
     if (ch != ' ') {
         // The pointer's pixel position is on the screen: compare it with
         // the field's screen cell.
         s16 prow = (s16)(pointerY / rowHeight), pcol = (s16)(pointerX / 8);
         s16 frow = (s16)(d->y / rowHeight), fcol = (s16)(d->x / 8);
         if (prow == frow && pcol >= fcol && pcol < fcol + d->f->width)
-            code = (buttonState & 1) ? 12 + 0x60 : 12 + 0x20;
+            code = (buttonState & 1) ? AT_LABEL + AT_CURSOR + AT_SELECTED
+                                     : AT_LABEL + AT_CURSOR;
     }
     ly_cells(d->win, d->row, d->col, 1, code, ch);
 }
@@ -58,7 +60,7 @@ static void vshaft(DRAW *d) {
     const ARR *ar = d->ar;
     if (ar->extraRows <= 0)
         return;
-    pairs(d, GL_VSHAFT, 45);
+    pairs(d, GL_VSHAFT, AT_SHAFT);
     s32 h = d->f->height, rh = rowHeight;
     if (h <= 0)
         return;
@@ -66,7 +68,7 @@ static void vshaft(DRAW *d) {
     if (s < rh)
         s = rh;
     s32 p = (h * rh - s) * clampTo(ar->topRow, ar->extraRows) / ar->extraRows;
-    u16 colour = svc.MAPCOLOR(14, d->win->kind);
+    u16 colour = svc.MAPCOLOR(AT_SLIDER, d->win->kind);
     for (s32 y = d->y + p + s - 1; y >= d->y + p; y--)
         svc.HLINE((s16)y, (s16)(d->x + 2), 12, colour);
 }
@@ -76,14 +78,14 @@ static void hshaft(DRAW *d) {
     if (ar->extraCols <= 0)
         return;
     s32 wd = d->f->width;
-    ly_cells(d->win, d->row, d->col, (s16)wd, 45, GL_HSHAFT);
+    ly_cells(d->win, d->row, d->col, (s16)wd, AT_SHAFT, GL_HSHAFT);
     if (wd <= 0)
         return;
     s32 t = wd * wd / (ar->extraCols + wd);
     if (t < 1)
         t = 1;
     s32 q = (wd - t) * clampTo(ar->leftCol, ar->extraCols) / ar->extraCols;
-    ly_cells(d->win, d->row, (s16)(d->col + q), (s16)t, 45, GL_SLIDER);
+    ly_cells(d->win, d->row, (s16)(d->col + q), (s16)t, AT_SHAFT, GL_SLIDER);
 }
 
 static void scrollPart(DRAW *d) {
@@ -93,27 +95,27 @@ static void scrollPart(DRAW *d) {
     switch (d->k) {
     case FK_LEFTARROW:
         if (ar->extraCols != 0)
-            pairs(d, GL_LEFT, left ? 46 : 13);
+            pairs(d, GL_LEFT, left ? AT_ARROW : AT_ARROWOFF);
         break;
     case FK_RIGHTARROW:
         if (ar->extraCols != 0)
-            pairs(d, GL_RIGHT, right ? 46 : 13);
+            pairs(d, GL_RIGHT, right ? AT_ARROW : AT_ARROWOFF);
         break;
     case FK_UPARROW:
         if (ar->extraRows != 0)
-            pairs(d, up ? GL_UP : GL_DISABLED, up ? 46 : 13);
+            pairs(d, up ? GL_UP : GL_DISABLED, up ? AT_ARROW : AT_ARROWOFF);
         break;
     case FK_PAGEUP:
         if (ar->extraRows != 0)
-            pairs(d, up ? GL_PAGEUP : GL_DISABLED, up ? 46 : 13);
+            pairs(d, up ? GL_PAGEUP : GL_DISABLED, up ? AT_ARROW : AT_ARROWOFF);
         break;
     case FK_DOWNARROW:
         if (ar->extraRows != 0)
-            pairs(d, down ? GL_DOWN : GL_DISABLED, down ? 46 : 13);
+            pairs(d, down ? GL_DOWN : GL_DISABLED, down ? AT_ARROW : AT_ARROWOFF);
         break;
     case FK_PAGEDOWN:
         if (ar->extraRows != 0)
-            pairs(d, down ? GL_PAGEDOWN : GL_DISABLED, down ? 46 : 13);
+            pairs(d, down ? GL_PAGEDOWN : GL_DISABLED, down ? AT_ARROW : AT_ARROWOFF);
         break;
     case FK_VSHAFT:
         vshaft(d);
@@ -144,10 +146,10 @@ static void position(DRAW *d) {
         len = (int)sizeof text - 1;
     s16 width = d->f->width;
     if (len < width) {
-        ly_cells(d->win, d->row, d->col, (s16)(width - len), 12, ' ');
-        ly_puts(d->win, d->row, (s16)(d->col + width - len), (s16)len, 12, text);
+        ly_cells(d->win, d->row, d->col, (s16)(width - len), AT_LABEL, ' ');
+        ly_puts(d->win, d->row, (s16)(d->col + width - len), (s16)len, AT_LABEL, text);
     } else {
-        ly_puts(d->win, d->row, d->col, width, 12, text);
+        ly_puts(d->win, d->row, d->col, width, AT_LABEL, text);
     }
 }
 

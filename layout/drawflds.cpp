@@ -1,6 +1,7 @@
 // DRAWFLDS: draws every display field of the current window, viewport by
 // viewport; a long-form function-key area beside a scrolling body first
 // has the cells between its items blanked.
+#include "core/attrs.h"
 #include "core/dmstate.h"
 #include "core/fatal.h"
 #include "core/queries.h"
@@ -12,7 +13,7 @@
 static void blankKeyRow(WINDOW *w, VPB *vp, s16 row) {
     for (s16 c = (s16)(vp->defCol + 1); c <= vp->defCol + vp->defWidth - 1; c++)
         if (QFIELD(row, c) == nullptr)
-            ly_cells(w, row, c, 1, 8, ' ');
+            ly_cells(w, row, c, 1, AT_BAR, ' ');
 }
 
 void DRAWFLDS(void) {

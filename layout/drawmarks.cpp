@@ -5,6 +5,7 @@
 
 #include "core/dmstate.h"
 #include "core/event.h"
+#include "core/attrs.h"
 #include "core/queries.h"
 #include "layout/layout.h"
 #include "glyphs.h"
@@ -18,7 +19,7 @@ static bool current(const WINDOW *w, const FLD *f) {
 static void entry(DRAW *d) {
     FLD *f = d->f;
     WINDOW *w = d->win;
-    d->code = 3;
+    d->code = AT_MARK;
     d->source = d->k == FK_CELL ? SRC_INDEXED : SRC_PLAIN;
     const bool plainEntry = core_isentry(d->k);
     if (d->k == FK_ENTRY && (modeFlags & MF_MFI) &&
@@ -29,10 +30,10 @@ static void entry(DRAW *d) {
         d->width = (s16)len;
     }
     if (modeFlags & MF_MFI) {
-        d->underline = 3;
+        d->underline = AT_MARK;
     } else {
         if (current(w, f))
-            d->code += 0x20;
+            d->code += AT_CURSOR;
         unsigned char left, right;
         if (modeFlags & MF_8) {
             left = f->scrollOffset != 0 ? '<' : '[';
@@ -49,7 +50,7 @@ static void entry(DRAW *d) {
         ly_cells(w, d->row, (s16)(d->col - 1), 1, d->code, left);
         ly_cells(w, d->row, (s16)(d->col + d->width), 1, d->code, right);
     }
-    d->code -= 2;
+    d->code -= AT_MARK - AT_ENTRY; // the text, in the code of the marks' field
 }
 
 static void choice(DRAW *d) {
@@ -63,41 +64,41 @@ static void choice(DRAW *d) {
         d->x += 8;
     }
     if (!mfi && w == activeWindow && current(w, f)) {
-        d->code += 0x20;
-        if (d->code == 0x24)
-            ly_cells(w, d->row, (s16)(d->col - 1), 1, 3, ' ');
+        d->code += AT_CURSOR;
+        if (d->code == AT_SCHOICE_CUR)
+            ly_cells(w, d->row, (s16)(d->col - 1), 1, AT_MARK, ' ');
     }
     const s16 before1 = (s16)(d->col - 1), before2 = (s16)(d->col - 2);
     // An unnumbered choice is not selected by an empty selection word.
     const bool selected = QFLDSEL(f) && (QFLDNUM(f) != 0 || f->ext != nullptr);
     if (selected) {
-        d->code += 0x40;
+        d->code += AT_SELECTED;
         if (mf8) {
-            if (!mfi && d->code != 100)
+            if (!mfi && d->code != AT_SCHOICE_CURSEL)
                 ly_cells(w, d->row, before1, 1, d->code, '>');
-            if (mfi && repaintingNow && d->code == 71)
-                ly_cells(w, d->row, before1, 1, 1, '/');
+            if (mfi && repaintingNow && d->code == AT_MCHOICE_SEL)
+                ly_cells(w, d->row, before1, 1, AT_ENTRY, '/');
         } else {
             if (k == FK_MCHOICE && f->ext == nullptr)
-                ly_puts(w, d->row, before2, 2, 3, GL_TICKED);
-            else if ((d->code == 68 || k == FK_MCHOICE) && !scrollingNow)
-                ly_cells(w, d->row, before1, 1, 3, GL_CHECK);
+                ly_puts(w, d->row, before2, 2, AT_MARK, GL_TICKED);
+            else if ((d->code == AT_SCHOICE_SEL || k == FK_MCHOICE) && !scrollingNow)
+                ly_cells(w, d->row, before1, 1, AT_MARK, GL_CHECK);
             if (k == FK_MCHOICERUN)
-                ly_puts(w, d->row, before2, 2, 3, GL_GROUPSEL);
+                ly_puts(w, d->row, before2, 2, AT_MARK, GL_GROUPSEL);
         }
     } else {
         if (mf8) {
-            if (d->code == 7 && mfi)
-                ly_cells(w, d->row, before1, 1, 1, ' ');
+            if (d->code == FK_MCHOICE && mfi)
+                ly_cells(w, d->row, before1, 1, AT_ENTRY, ' ');
             else
                 ly_cells(w, d->row, before2, 2, d->code, ' ');
         } else {
             if (k == FK_MCHOICE && f->ext == nullptr)
-                ly_puts(w, d->row, before2, 2, 3, GL_BOX);
-            else if (d->code == 4 || k == FK_MCHOICE)
-                ly_cells(w, d->row, before1, 1, 3, ' ');
+                ly_puts(w, d->row, before2, 2, AT_MARK, GL_BOX);
+            else if (d->code == FK_SCHOICE || k == FK_MCHOICE)
+                ly_cells(w, d->row, before1, 1, AT_MARK, ' ');
             if (k == FK_MCHOICERUN)
-                ly_puts(w, d->row, before2, 2, 3, GL_GROUP);
+                ly_puts(w, d->row, before2, 2, AT_MARK, GL_GROUP);
         }
     }
     if (f->mnemPos != 0)
@@ -108,48 +109,48 @@ static void barChoice(DRAW *d, s16 e) {
     FLD *f = d->f;
     WINDOW *w = d->win;
     const bool held = e != 0 && f->link != nullptr && *f->link == e;
-    d->code = 8;
+    d->code = AT_BAR;
     if (f->mnemPos != 0)
-        d->mnemCode = 6;
+        d->mnemCode = AT_BARMNEM;
     if (current(w, f)) {
         if (w == activeWindow) {
-            d->code += 0x20;
+            d->code += AT_CURSOR;
             if (d->mnemCode >= 0)
-                d->mnemCode += 0x20;
+                d->mnemCode += AT_CURSOR;
             if (held)
-                d->code += 0x40;
+                d->code += AT_SELECTED;
         } else {
-            d->code += 0x40;
+            d->code += AT_SELECTED;
         }
     } else if (held) {
-        d->code += 0x40;
+        d->code += AT_SELECTED;
     }
 }
 
 static void keyItem(DRAW *d) {
     FLD *f = d->f;
     WINDOW *w = d->win;
-    d->code = 9;
+    d->code = FK_KEYCHOICE;
     if (w != activeWindow)
         return;
     if (hotChoice == f) {
-        d->code += 0x20;
+        d->code += AT_CURSOR;
         if (eventFlags & EV_RELEASE)
-            d->code += 0x20;
+            d->code += AT_CURSOR; // shown as selected as it lets go
     } else if (!(modeFlags & MF_MFI) && current(w, f)) {
-        d->code += 0x20;
+        d->code += AT_CURSOR;
     }
 }
 
 static void cellValue(DRAW *d, s16 e) {
     FLD *f = d->f;
     WINDOW *w = d->win;
-    d->code = 4;
+    d->code = AT_CELL;
     d->source = SRC_VALUE;
     if (w == activeWindow && current(w, f))
-        d->code += 0x20;
+        d->code += AT_CURSOR;
     if (e != 0 && f->link != nullptr && *f->link == e)
-        d->code += 0x40;
+        d->code += AT_SELECTED;
 }
 
 void ly_drawmarks(DRAW *d) {
@@ -160,7 +161,7 @@ void ly_drawmarks(DRAW *d) {
         entry(d);
         break;
     case FK_LINE:
-        d->code = (modeFlags & MF_MFI) ? 2 : 1;
+        d->code = (modeFlags & MF_MFI) ? AT_MFILINE : AT_ENTRY;
         break;
     case FK_SCHOICE: case FK_MCHOICE: case FK_TOGGLE: case FK_MCHOICERUN:
         choice(d);

@@ -4,6 +4,7 @@
 // mnemonic, the cursor rectangle, push-button and entry-box decorations.
 #include <cstring>
 
+#include "core/attrs.h"
 #include "core/dmstate.h"
 #include "core/event.h"
 #include "core/svc.h"
@@ -74,11 +75,6 @@ static bool choiceLike(s16 k) {
     return core_ischoice(k) || k == FK_TEXT || k == FK_LINE || k == FK_FORMSENTRY;
 }
 
-static bool cursorCode(u16 code) {
-    return code == 39 || code == 103 || code == 42 || code == 106 || code == 43 ||
-           code == 107;
-}
-
 static VPB *keyArea(WINDOW *w) {
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next)
         if (vp->kind == VK_KEYS)
@@ -142,9 +138,9 @@ void ly_drawtext(DRAW *d) {
             if (keys != nullptr && (keys->vpFlags & VF_BODYSCROLLS))
                 code--;
         }
-        if (pixels && cursorCode(code))
-            code -= 0x20; // the cursor shows as the rectangle below
-        if (pixels && k == FK_BARCHOICE && code == 72) {
+        if (pixels && core_ismulticursor(code))
+            code -= AT_CURSOR; // the cursor shows as the rectangle below
+        if (pixels && k == FK_BARCHOICE && code == AT_BAR_OPEN) {
             // A choice whose pull-down is open stands between bars.
             char barred[LINEMAX + 1];
             s16 n = d->width;
@@ -153,10 +149,10 @@ void ly_drawtext(DRAW *d) {
                 barred[i] = line[i];
             if (n > 1)
                 barred[n - 1] = (char)GL_BAR;
-            ly_puts(w, (s16)(d->row + r), d->col, n, 8, barred);
+            ly_puts(w, (s16)(d->row + r), d->col, n, AT_BAR, barred);
         } else {
-            if (mfi && w == activeWindow && (code == 71 || code == 68))
-                code -= 0x40;
+            if (mfi && w == activeWindow && (code == AT_MCHOICE_SEL || code == AT_SCHOICE_SEL))
+                code -= AT_SELECTED;
             ly_puts(w, (s16)(d->row + r), d->col, d->width, code, line);
         }
         if (r == 0 && d->mnemCode >= 0 && f->mnemPos > 0 && f->mnemPos < d->width) {
@@ -169,7 +165,7 @@ void ly_drawtext(DRAW *d) {
         }
     }
     if (pixels && d->width > 0 &&
-        (cursorCode(d->code) || (d->code == 100 && f->ext != nullptr)))
+        (core_ismulticursor(d->code) || (d->code == AT_SCHOICE_CURSEL && f->ext != nullptr)))
         svc.FILLRECT(d->y, d->x, (s16)(rowHeight - 1), (s16)(d->width * 8 - 1), 0);
     decorations(d);
 }

@@ -4,6 +4,7 @@
 // field gets its kind's code and marks, then its text rows.
 #include <cstring>
 
+#include "core/attrs.h"
 #include "core/event.h"
 #include "core/fatal.h"
 #include "core/queries.h"
@@ -24,9 +25,9 @@ static void separator(DRAW *d) {
     FLD *f = d->f;
     if (ly_pixels() && (w->winFlags & WF_PULLDOWN)) {
         svc.HLINE((s16)(d->y + rowHeight / 2), (s16)(d->x - 6),
-                  (s16)(f->width * 8 + 10), svc.MAPCOLOR(20, w->kind));
+                  (s16)(f->width * 8 + 10), svc.MAPCOLOR(AT_SEPARATOR, w->kind));
     } else {
-        ly_cells(w, d->row, d->col, f->width, 20, GL_SEPARATOR);
+        ly_cells(w, d->row, d->col, f->width, AT_SEPARATOR, GL_SEPARATOR);
     }
 }
 
@@ -39,14 +40,14 @@ static void leader(DRAW *d) {
     s16 max = (s16)std::strlen(dots);
     if (len > max)
         len = max;
-    ly_puts(d->win, d->row, d->col, len, 26, dots);
+    ly_puts(d->win, d->row, d->col, len, AT_LEADER, dots);
 }
 
 static void hidden(DRAW *d) {
     WINDOW *w = d->win;
     u16 code = (u16)((d->k & 0xFF) - FK_HIDDEN);
-    if (code == 9 && (modeFlags & MF_8) && w == activeWindow)
-        code += 0x20;
+    if (code == FK_KEYCHOICE && (modeFlags & MF_8) && w == activeWindow)
+        code += AT_CURSOR;
     for (s16 r = 0; r < d->f->height; r++)
         ly_cells(w, (s16)(d->row + r), d->col, d->f->width, code, ' ');
 }

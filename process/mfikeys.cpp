@@ -5,6 +5,7 @@
 // input-inhibited signal.
 #include <cstring>
 
+#include "core/attrs.h"
 #include "core/dmstate.h"
 #include "core/event.h"
 #include "core/fatal.h"
@@ -311,7 +312,7 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
     }
     if (t == FK_MCHOICE && w->cursorRow == f->row && w->cursorCol == f->col) {
         if (key < 0x100) {
-            svc.FILLCELL(w, f->row, f->col, 1, 1, (u8)key);
+            svc.FILLCELL(w, f->row, f->col, 1, AT_ENTRY, (u8)key);
             w->cursorCol++;
             if (key == ' ')
                 FLDDESEL(f);

@@ -7,7 +7,7 @@
 void SETCURS(s16 row, s16 col) {
     BIOSSETPOS(row, col);
     if ((modeFlags & MF_MFI) || !(BIOSSHIFT() & 0x80)) {
-        if (modeFlags & MF_4)
+        if (modeFlags & MF_LOWCURSOR)
             BIOSSHAPE(12, 13);
         else
             BIOSSHAPE(6, 7);

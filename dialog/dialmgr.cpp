@@ -98,7 +98,7 @@ static void placeCursor(void) {
         s16 r = w->cursorRow, c = w->cursorCol;
         ABSCOORD(w, &r, &c);
         SETCURS(r, c);
-    } else if (modeFlags & (MF_4 | MF_8)) {
+    } else if (modeFlags & (MF_LOWCURSOR | MF_CHARMARKS)) {
         if (input) {
             s16 r = w->cursorRow, c = w->cursorCol;
             ABSCOORD(w, &r, &c);

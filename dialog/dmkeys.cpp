@@ -26,7 +26,7 @@ static void prepare(DMKEY *k, FLD *f) {
     k->lastCol = f->col + f->width - 1;
     if (k->lastCol > w->width - 2)
         k->lastCol = w->width - 2;
-    if (f->aux && f->aux->extraRows != 0 && !(modeFlags & MF_8) &&
+    if (f->aux && f->aux->extraRows != 0 && !(modeFlags & MF_CHARMARKS) &&
         k->lastCol > w->width - 5)
         k->lastCol = w->width - 5;
     if (k->lastRow < k->firstRow)

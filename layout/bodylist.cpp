@@ -120,7 +120,7 @@ static void characterList(BODY *b) {
         b->listScrolls = scrolls;
         indicators(b, ar);
         if (scrolls) {
-            if ((modeFlags & MF_8) && b->lastText != 0)
+            if ((modeFlags & MF_CHARMARKS) && b->lastText != 0)
                 moreLine(b, ar);
             else
                 scrollBar(b, ar, rows, width);

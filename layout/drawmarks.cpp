@@ -35,7 +35,7 @@ static void entry(DRAW *d) {
         if (current(w, f))
             d->code += AT_CURSOR;
         unsigned char left, right;
-        if (modeFlags & MF_8) {
+        if (modeFlags & MF_CHARMARKS) {
             left = f->scrollOffset != 0 ? '<' : '[';
             right = f->scrollOffset < f->hiddenChars ? '>' : ']';
         } else {
@@ -56,7 +56,7 @@ static void entry(DRAW *d) {
 static void choice(DRAW *d) {
     FLD *f = d->f;
     WINDOW *w = d->win;
-    const bool mfi = (modeFlags & MF_MFI) != 0, mf8 = (modeFlags & MF_8) != 0;
+    const bool mfi = (modeFlags & MF_MFI) != 0, charMarks = (modeFlags & MF_CHARMARKS) != 0;
     const s16 k = d->k;
     d->code = (u16)k;
     if (mfi && k != FK_SCHOICE) {
@@ -73,7 +73,7 @@ static void choice(DRAW *d) {
     const bool selected = QFLDSEL(f) && (QFLDNUM(f) != 0 || f->ext != nullptr);
     if (selected) {
         d->code += AT_SELECTED;
-        if (mf8) {
+        if (charMarks) {
             if (!mfi && d->code != AT_SCHOICE_CURSEL)
                 ly_cells(w, d->row, before1, 1, d->code, '>');
             if (mfi && repaintingNow && d->code == AT_MCHOICE_SEL)
@@ -87,7 +87,7 @@ static void choice(DRAW *d) {
                 ly_puts(w, d->row, before2, 2, AT_MARK, GL_GROUPSEL);
         }
     } else {
-        if (mf8) {
+        if (charMarks) {
             if (d->code == FK_MCHOICE && mfi)
                 ly_cells(w, d->row, before1, 1, AT_ENTRY, ' ');
             else

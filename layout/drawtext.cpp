@@ -87,7 +87,7 @@ static void decorations(DRAW *d) {
     const s16 k = d->k, width = d->width;
     if (k == FK_KEYCHOICE && width > 0 &&
         ((keyAreaMode != 0 && ly_pixels() && (w->winFlags & WF_PULLDOWN)) ||
-         (keyAreaMode == 1 && !(modeFlags & (MF_4 | MF_8))))) {
+         (keyAreaMode == 1 && !(modeFlags & (MF_LOWCURSOR | MF_CHARMARKS))))) {
         ly_cells(w, d->row, d->col, 1, d->code, GL_BTNFIRST);
         ly_cells(w, d->row, (s16)(d->col + width - 1), 1, d->code, GL_BTNLAST);
         u16 colour = svc.MAPCOLOR(d->code, w->kind);
@@ -116,7 +116,7 @@ void ly_drawtext(DRAW *d) {
     const bool pixels = ly_pixels();
 
     // Room for the scroll bar beside a scrolling list.
-    if (!(modeFlags & MF_8) && choiceLike(k) && d->ar != nullptr && d->ar->extraRows != 0) {
+    if (!(modeFlags & MF_CHARMARKS) && choiceLike(k) && d->ar != nullptr && d->ar->extraRows != 0) {
         if (d->width > w->width - d->col - 3)
             d->width = (s16)(w->width - d->col - 3);
     } else if (mfi) {
@@ -156,10 +156,10 @@ void ly_drawtext(DRAW *d) {
             ly_puts(w, (s16)(d->row + r), d->col, d->width, code, line);
         }
         if (r == 0 && d->mnemCode >= 0 && f->mnemPos > 0 && f->mnemPos < d->width) {
-            if (modeFlags & (MF_ROW8 | MF_8))
+            if (modeFlags & (MF_ROW8 | MF_CHARMARKS))
                 ly_cells(w, d->row, (s16)(d->col + f->mnemPos), 1, (u16)d->mnemCode,
                          (unsigned char)line[f->mnemPos]);
-            if (!(modeFlags & MF_8))
+            if (!(modeFlags & MF_CHARMARKS))
                 svc.HLINE((s16)(d->y + rowHeight - 1), (s16)(d->x + f->mnemPos * 8), 8,
                           svc.MAPCOLOR((u16)d->mnemCode, w->kind));
         }

@@ -46,7 +46,7 @@ static void leader(DRAW *d) {
 static void hidden(DRAW *d) {
     WINDOW *w = d->win;
     u16 code = (u16)((d->k & 0xFF) - FK_HIDDEN);
-    if (code == FK_KEYCHOICE && (modeFlags & MF_8) && w == activeWindow)
+    if (code == FK_KEYCHOICE && (modeFlags & MF_CHARMARKS) && w == activeWindow)
         code += AT_CURSOR;
     for (s16 r = 0; r < d->f->height; r++)
         ly_cells(w, (s16)(d->row + r), d->col, d->f->width, code, ' ');

@@ -51,7 +51,7 @@ void ly_bodyfields(BODY *b);
 
 // Pixel decorations are drawn only when none of these mode flags is on.
 static inline bool ly_pixels(void) {
-    return !(modeFlags & (MF_MFI | MF_4 | MF_8));
+    return !(modeFlags & (MF_MFI | MF_LOWCURSOR | MF_CHARMARKS));
 }
 
 // Output of the drawing, kept to the inside of the window (never over its

@@ -218,7 +218,7 @@ FLD *MKPULLDN(FLD *choice) {
         s16 lastNo = last != nullptr ? last->fieldNo : (s16)FN_CANCEL;
         s16 firstNo = first != nullptr ? first->fieldNo : (s16)FN_CANCEL;
         if (several && !mfi) {
-            if (modeFlags & MF_8)
+            if (modeFlags & MF_CHARMARKS)
                 ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
             FLD *enter = ly_field(vp, const_cast<char *>(enterLabel), (s16)(r + 1), 1,
                                   1, 7, FK_KEYCHOICE, choice->link, fl, FN_ENTER, FN_CANCEL,
@@ -235,7 +235,7 @@ FLD *MKPULLDN(FLD *choice) {
                      choice->leftNo, lastNo, firstNo, nullptr);
             last->downNo = FN_CANCEL;
         } else {
-            if (several || (modeFlags & MF_8))
+            if (several || (modeFlags & MF_CHARMARKS))
                 ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
             ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 1, 1, 12, FK_KEYCHOICE,
                      choice->link, fl, FN_CANCEL, choice->rightNo, choice->leftNo,

@@ -67,7 +67,7 @@ char *GETTEXT(char *pos, char *buf, char stop, int mode) {
         if (*pos == '\n' && stop != '\n')
             pos++;
     } else {
-        const bool highToo = (modeFlags & (MF_MFI | MF_4 | MF_8)) != 0;
+        const bool highToo = (modeFlags & (MF_MFI | MF_LOWCURSOR | MF_CHARMARKS)) != 0;
         while (*pos != '\0' && *pos != stop &&
                (*pos == ' ' || *pos == '\t' || (highToo && (unsigned char)*pos >= 0x80)))
             pos++;

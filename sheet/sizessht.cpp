@@ -1,6 +1,6 @@
 // SIZESSHT: lays out the spreadsheet viewport: the "Cell Contents .." line
 // with the current cell's text, the column letters, the row numbers, the
-// grid of cells and its scroll bars ("More:" indicators with mode flag 8).
+// grid of cells and its scroll bars ("More:" indicators when marks are characters).
 #include "core/fatal.h"
 #include "core/modes.h"
 #include "panel/construct.h"
@@ -58,18 +58,18 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
         TRACE(2, RN_SIZESSHT, nullptr);
         return 0;
     }
-    const bool mf8 = (modeFlags & MF_8) != 0;
+    const bool charMarks = (modeFlags & MF_CHARMARKS) != 0;
 
-    // The contents line. With mode flag 8 the "More:" indicators stand on
+    // The contents line. With character marks the "More:" indicators stand on
     // it from column W - 12 on: the field and its closing mark end before
     // them, and the prompt comes only where it leaves the field 6 columns.
     const s16 contentsRow = row;
     auto room = [&](s16 from) {
-        s16 r = (s16)(mf8 ? W - 13 - from : W - from);
+        s16 r = (s16)(charMarks ? W - 13 - from : W - from);
         return r > SS_TEXT ? (s16)SS_TEXT : r;
     };
     s16 start = 2;
-    if (mf8 ? room(20) >= 6 : W > 25) {
+    if (charMarks ? room(20) >= 6 : W > 25) {
         ly_text(body, row, 2, 16, FK_PROMPT, CONTENTS);
         start = 20;
     }
@@ -98,15 +98,15 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     rows--;
 
     // The grid: 98 data rows in all, the last row of the area holding the
-    // horizontal scroll bar unless mode flag 8 shows "More:" indicators.
-    s16 visible = mf8 ? rows : (s16)(rows - 1);
+    // horizontal scroll bar unless character marks show "More:" indicators.
+    s16 visible = charMarks ? rows : (s16)(rows - 1);
     s16 extra = (s16)(98 - visible);
     ARR *grid = ly_array(viewport, sheet->text, row, 5, 10, SS_CELL, visible, n, extra,
                          (s16)(SS_COLS - n), sheet->link, FF_SPREAD,
                          (s16)(sheet->fieldNo + 1), sheet->help, 1, 2, 0);
     scrollTo(grid, keepTop, keepLeft);
     if (grid != nullptr) {
-        if (mf8) {
+        if (charMarks) {
             ly_loc(body, contentsRow, (s16)(W - 6), 10, FK_MOREUP, grid);
             ly_loc(body, contentsRow, (s16)(W - 3), 10, FK_MOREDOWN, grid);
             ly_loc(body, contentsRow, (s16)(W - 9), 10, FK_MORERIGHT, grid);

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (bits & B_GUARD) mode |= MF_GUARD;
     if (bits & B_ERREDIT) mode |= MF_ERREDIT;
     if (bits & B_ROW8) mode |= MF_ROW8;
-    if (bits & B_MORE) mode |= MF_8;
+    if (bits & B_MORE) mode |= MF_CHARMARKS;
     s16 height = (s16)(3 + data[1] % 23);
     s16 width = (s16)(12 + data[2] % 69);
 

@@ -7,8 +7,10 @@
 enum : u16 {
     MF_ROW8 = 0x0001,      // rows of 8 pixels
     MF_MFI = 0x0002,       // the MFI presentation
-    MF_4 = 0x0004,
-    MF_8 = 0x0008,
+    MF_LOWCURSOR = 0x0004, // the underline cursor at 12..13; no pixel lines
+    // Marks drawn as characters ("[ ]" round entries, ">" before a selected
+    // choice, a "More:" line for a scroll bar); no pixel lines.
+    MF_CHARMARKS = 0x0008,
     MF_FULLHELP = 0x0010,  // help windows cover the screen
     MF_INHIBIT = 0x0100,   // input inhibited for the next event wait
     MF_CUA = 0x0200,       // full-screen main window, no frame operations

@@ -20,11 +20,11 @@ TEST(Setcurs, ShapeFollowsTheInsertStateAndTheModeFlags) {
         {0, true, 0, 13},                   // insert: block of 14-pixel rows
         {MF_ROW8, false, 6, 7},
         {MF_ROW8, true, 0, 7},              // block of 8-pixel rows
-        {MF_4, false, 12, 13},              // the low underline
-        {MF_4, true, 0, 13},
-        {MF_4 | MF_ROW8, true, 0, 7},
+        {MF_LOWCURSOR, false, 12, 13},              // the low underline
+        {MF_LOWCURSOR, true, 0, 13},
+        {MF_LOWCURSOR | MF_ROW8, true, 0, 7},
         {MF_MFI, true, 6, 7},               // MFI ignores the insert state
-        {MF_MFI | MF_4, true, 12, 13},
+        {MF_MFI | MF_LOWCURSOR, true, 12, 13},
         {MF_MFI | MF_ROW8, false, 6, 7},
     };
     for (const auto &c : cases) {

@@ -218,7 +218,7 @@ TEST(RespTime, TheWaitEndsWhenTheSumWraps) {
 }
 
 TEST(RespTime, NothingOutsideTheMfiPresentation) {
-    for (u16 mode : {(u16)0, (u16)MF_4, (u16)MF_CUA}) {
+    for (u16 mode : {(u16)0, (u16)MF_LOWCURSOR, (u16)MF_CUA}) {
         watchRestime(mode, 0);
         EXPECT_EQ(watch.reads, 0) << mode;
         EXPECT_EQ(rz_row(24).find("System-Inhibited"), std::string::npos) << mode;

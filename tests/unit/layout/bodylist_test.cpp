@@ -132,7 +132,7 @@ TEST(BodyList, PositionLinesAndHeadings) {
 }
 
 TEST(BodyList, MoreLineWithModeFlag8) {
-    WINDOW *w = rz_lay(":PANELTITLE Title\n" + list(20) + NOKEYS, 16, 50, MF_8);
+    WINDOW *w = rz_lay(":PANELTITLE Title\n" + list(20) + NOKEYS, 16, 50, MF_CHARMARKS);
     EXPECT_EQ(rz_one(w, 47), nullptr); // no scroll bar
     FLD *more = rz_one(w, 12);
     ASSERT_NE(more, nullptr);

@@ -211,14 +211,14 @@ TEST_F(DrawWorld, HiddenCellsUseTheLowByteOfTheirKind) {
     EXPECT_EQ(code(10, 40), 9u);
     EXPECT_EQ(code(11, 40), 0u);
 
-    open(MF_8);
+    open(MF_CHARMARKS);
     array(1, 0, 1, 0, (char)0x89);
     DRWFIELD(win, body->fields);
     EXPECT_EQ(code(10, 40), 9u + 0x20); // the active window
 }
 
 TEST_F(DrawWorld, MoreIndicatorsFollowThePointer) {
-    open(MF_8 | MF_ROW8);
+    open(MF_CHARMARKS | MF_ROW8);
     ARR *ar = array(5, 10);
     FLD *down = MKLOCFLD(3, 20, 1, 33, ar);
     FLD *up = MKLOCFLD(3, 22, 1, 32, ar);
@@ -250,9 +250,9 @@ TEST_F(DrawWorld, EntryMarksShowHiddenText) {
         {0, 5, 0, "\xE6\xE8"},
         {0, 5, 5, "\xE7\xE6"},
         {0, 5, 2, "\xE7\xE8"},
-        {MF_8, 0, 0, "[]"},
-        {MF_8, 5, 0, "[>"},
-        {MF_8, 5, 5, "<]"},
+        {MF_CHARMARKS, 0, 0, "[]"},
+        {MF_CHARMARKS, 5, 0, "[>"},
+        {MF_CHARMARKS, 5, 5, "<]"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.hidden) + " " +
@@ -269,7 +269,7 @@ TEST_F(DrawWorld, EntryMarksShowHiddenText) {
         EXPECT_EQ(at(3, 10, 7), std::string(text + c.offset, 7));
         EXPECT_EQ(code(3, 10), 0x21u);
         EXPECT_EQ(code(3, 9), 0x23u);
-        if (!(c.mode & MF_8)) {
+        if (!(c.mode & MF_CHARMARKS)) {
             EXPECT_TRUE(rz_wmarks(win, 3, 10) & CM_OVERLINE); // the entry box
         }
     }

@@ -239,7 +239,7 @@ const char *const RICH =
     ":ENDCOMMON\n";
 
 TEST(Sizexit, EverySizeKeepsFieldsInside) {
-    const u16 modes[] = {MF_GUARD, MF_GUARD | MF_MFI, MF_GUARD | MF_8, MF_GUARD | MF_ROW8};
+    const u16 modes[] = {MF_GUARD, MF_GUARD | MF_MFI, MF_GUARD | MF_CHARMARKS, MF_GUARD | MF_ROW8};
     for (u16 mode : modes) {
         WINDOW *w = rz_lay(RICH, 16, 50, mode);
         for (s16 h = 3; h <= 27; h += 2) {

@@ -1,6 +1,6 @@
 // SIZESSHT: the contents line at the widths where its prompt comes and
 // goes, the visible columns, the grid's rows and scroll bars with and
-// without mode flag 8, small offers, and what the layout shows.
+// without character marks, small offers, and what the layout shows.
 #include "dialog/dmcycle.h"
 #include "tests/unit/layout/layfix.h"
 
@@ -36,12 +36,12 @@ const Width widths[] = {
     {"W 25: no prompt", 0, 25, false, 2, 18, 2},
     {"W 26: the prompt fits", 0, 26, true, 20, 6, 2},
     {"W 55: five columns", 0, 55, true, 20, 18, 5},
-    // With mode flag 8 the field and its closing mark end before the
+    // With character marks the field and its closing mark end before the
     // "More:" indicators, which take the columns from W - 12 on.
-    {"mode flag 8, W 25", MF_8, 25, false, 2, 10, 2},
-    {"mode flag 8, W 38: no room for the prompt", MF_8, 38, false, 2, 18, 3},
-    {"mode flag 8, W 39: the prompt and 6 columns", MF_8, 39, true, 20, 6, 3},
-    {"mode flag 8, W 55", MF_8, 55, true, 20, 18, 5},
+    {"character marks, W 25", MF_CHARMARKS, 25, false, 2, 10, 2},
+    {"character marks, W 38: no room for the prompt", MF_CHARMARKS, 38, false, 2, 18, 3},
+    {"character marks, W 39: the prompt and 6 columns", MF_CHARMARKS, 39, true, 20, 6, 3},
+    {"character marks, W 55", MF_CHARMARKS, 55, true, 20, 18, 5},
 };
 
 TEST(Sizessht, ContentsLineAndColumns) {
@@ -70,7 +70,7 @@ TEST(Sizessht, ContentsLineAndColumns) {
         EXPECT_EQ(g->cols, c.visible);
         EXPECT_EQ(g->extraCols, 26 - c.visible);
         EXPECT_EQ(QFLDTYPE(field), 0);
-        if (c.mode & MF_8) {
+        if (c.mode & MF_CHARMARKS) {
             for (s16 k : {32, 33, 34, 35}) {
                 FLD *ind = rz_one(w, k);
                 ASSERT_NE(ind, nullptr);
@@ -136,9 +136,9 @@ TEST(Sizessht, GridRowsAndScrollBars) {
     EXPECT_EQ(rz_cells(w, 5, 1, 14), " 1   0.0      ");
     EXPECT_EQ(rz_cells(w, 13, 1, 3), " 9 ");
 
-    // With mode flag 8 the last row is a grid row and "More:" indicators
+    // With character marks the last row is a grid row and "More:" indicators
     // stand on the contents line.
-    w = rz_lay(SHEET, 16, 57, MF_8);
+    w = rz_lay(SHEET, 16, 57, MF_CHARMARKS);
     g = grid(w);
     EXPECT_EQ(g->rows, 10);
     EXPECT_EQ(g->rows + g->extraRows, 98);
@@ -217,7 +217,7 @@ TEST(Sizessht, SmallOffers) {
 }
 
 TEST(Sizessht, EverySizeKeepsFieldsInside) {
-    for (u16 mode : {(u16)0, (u16)MF_8, (u16)MF_MFI}) {
+    for (u16 mode : {(u16)0, (u16)MF_CHARMARKS, (u16)MF_MFI}) {
         WINDOW *w = rz_lay(":PANELTITLE Sheet\n:SPREADSHEET 1\n:ENDPANEL\n", 16, 50, mode);
         for (s16 h = 3; h <= 27; h++) {
             for (s16 wd = 4; wd <= 82; wd += 7) {

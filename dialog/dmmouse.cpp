@@ -60,8 +60,8 @@ static void inside(bool press) {
         }
     }
     FLD *f = pointerField;
-    if (f && (QFLDSTOP(f) || f->fieldNo >= 32000)) {
-        mouseHit = 0x0080;
+    if (f && (QFLDSTOP(f) || f->fieldNo >= FN_SYSTEM)) {
+        mouseHit = MH_FIELD;
         if ((buttonState & 1) && (press || pointerViewport == pressedViewport)) {
             if (QFLDTYPE(f) == FK_KEYCHOICE) {
                 if (f != hotChoice)
@@ -71,7 +71,7 @@ static void inside(bool press) {
             }
         }
     } else if (f && core_isscrollpart(f->type)) {
-        mouseHit = 0x0100;
+        mouseHit = MH_SCROLL;
     }
     // The pressed look lasts only while the pointer stays on the choice.
     if (hotChoice && f != hotChoice)
@@ -82,12 +82,12 @@ static void outside(void) {
     WINDOW *w = activeWindow;
     if (hotChoice)
         setHot(nullptr);
-    mouseHit = 0x0400;
+    mouseHit = MH_OUTSIDE;
     if ((w->winFlags & WF_PULLDOWN) && w->below) {
         currentWindow = w->below;
         pointerField = QFIELD(w->row + pointerRow, w->col + pointerCol);
         if (QFLDTYPE(pointerField) == FK_BARCHOICE)
-            mouseHit |= 0x0800;
+            mouseHit |= MH_BARCHOICE;
         else
             pointerField = nullptr;
         DMCURWIN();
@@ -96,10 +96,10 @@ static void outside(void) {
 
 static void onPress(u16 *key, s16 t, s16 n) {
     pressedViewport = pointerViewport;
-    if ((mouseHit & 0x0800) && n < 32000) {
+    if ((mouseHit & MH_BARCHOICE) && n < FN_SYSTEM) {
         targetField = pointerField;
         *key = K_ENTER;
-    } else if (mouseHit & 0x0080) {
+    } else if (mouseHit & MH_FIELD) {
         if (t == FK_KEYCHOICE) {
             if (pointerField != hotChoice)
                 setHot(pointerField);
@@ -108,12 +108,12 @@ static void onPress(u16 *key, s16 t, s16 n) {
             if (t == FK_BARCHOICE)
                 *key = K_ENTER;
         }
-    } else if (mouseHit & 0x0100) {
+    } else if (mouseHit & MH_SCROLL) {
         MSCRBAR();
         // The drag waited for events of its own: the last one's key is
         // the cycle's.
         *key = keyCode;
-    } else if (!(modeFlags & MF_CUA) && pointerWindow && (mouseHit & 0x0400)) {
+    } else if (!(modeFlags & MF_CUA) && pointerWindow && (mouseHit & MH_OUTSIDE)) {
         WINDOW *to = pointerWindow;
         // A pull-down left open under another window would never close.
         if ((activeWindow->winFlags & WF_PULLDOWN) && to != activeWindow) {
@@ -191,7 +191,7 @@ u16 DMMOUSE(u16 *key) {
         onPress(key, t, n);
     w = activeWindow;
 
-    if ((buttonState & 1) && (mouseHit & 0x0800) && n < 32000 && w->owner &&
+    if ((buttonState & 1) && (mouseHit & MH_BARCHOICE) && n < FN_SYSTEM && w->owner &&
         n != w->owner->curField) {
         targetField = pointerField;
         *key = K_ENTER;
@@ -199,11 +199,11 @@ u16 DMMOUSE(u16 *key) {
     if (eventFlags & EV_RELEASE) {
         if (pressedViewport == pointerViewport)
             onRelease(key, t, n);
-        else if ((mouseHit & 0x0400) && (w->winFlags & WF_PULLDOWN) && w->owner &&
+        else if ((mouseHit & MH_OUTSIDE) && (w->winFlags & WF_PULLDOWN) && w->owner &&
                  n != w->owner->curField)
             *key = K_ESC;
     }
-    if ((eventFlags & EV_DOUBLE) && (mouseHit & 0x0080) &&
+    if ((eventFlags & EV_DOUBLE) && (mouseHit & MH_FIELD) &&
         pressedViewport == pointerViewport)
         withKey(key, K_ENTER);
     // A release ends the pressed look wherever it happens.

@@ -57,7 +57,7 @@ static void leaveColumn(FLD *cur, bool forward) {
 
 // In a pull-down, Tab leaves the current group of choices.
 static void leaveGroup(FLD *cur, char dir) {
-    if (cur->fieldNo >= 32000) {
+    if (cur->fieldNo >= FN_SYSTEM) {
         GOTOFLD(dir, cur);
         return;
     }
@@ -65,7 +65,7 @@ static void leaveGroup(FLD *cur, char dir) {
     for (int n = walkLimit(); n > 0; n--) {
         f = GOTOFLD(dir, f);
         if (!f || f == cur || f->link != cur->link || f->type == FK_KEYCHOICE ||
-            f->fieldNo >= 32000)
+            f->fieldNo >= FN_SYSTEM)
             return;
     }
 }

@@ -94,7 +94,7 @@ FLD *MKPULLDN(FLD *choice) {
     s16 baseRow = base->row, baseCol = base->col;
 
     s16 bottom = keyAreaMode != 0 ? 3 : 2;
-    WINDOW *pull = svc.MKWINDOW((s16)(j + lines + bottom), w, nullptr, nullptr, 0x3c);
+    WINDOW *pull = svc.MKWINDOW((s16)(j + lines + bottom), w, nullptr, nullptr, WS_PULLDOWN);
     if (pull == nullptr) {
         TRACE(4, RN_MKPULLDN, "NULL MKWINDOW");
         TRACE(2, RN_MKPULLDN, nullptr);

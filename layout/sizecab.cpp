@@ -66,7 +66,7 @@ static s16 keyArea(WINDOW *w, DMF *dmf, VPB *vp, s16 *r) {
     for (FLD *f = dmf->fields; f != nullptr; f = f->next) {
         if (!(f->type == FK_KEYCHOICE || (f->type == FK_LONGKEY && keyAreaMode == 2)))
             continue;
-        int line = (f->fieldNo >= 31000 && extra != 0) ? 1 : 0;
+        int line = (f->fieldNo >= FN_LOWERLINE && extra != 0) ? 1 : 0;
         if (f->width > room[line]) {
             room[line] = 0; // the line is closed
             continue;

@@ -59,7 +59,7 @@ u16 MKHELP(FLD *field) {
             col = 0;
     }
 
-    u16 style = (modeFlags & MF_MFI) ? 0x0030 : 0;
+    u16 style = (modeFlags & MF_MFI) ? WS_POPUP : 0;
     WINDOW *w = svc.MKWINDOW(height, width, "HELP", SIZEXIT, style);
     if (w == nullptr) {
         TRACE(4, RN_MKHELP, "NULL MKWINDOW");

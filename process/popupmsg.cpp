@@ -111,7 +111,7 @@ void POPUPMSG(s16 type, const char *arg) {
         anchorPos(from, anchor, topWindow, &anchorRow, &anchorCol);
 
     s16 height = (s16)(lines + (keyAreaMode != 0 ? 4 : 2));
-    WINDOW *w = svc.MKWINDOW(height, (s16)(width + 6), arg, SIZEPOP, 0x0032);
+    WINDOW *w = svc.MKWINDOW(height, (s16)(width + 6), arg, SIZEPOP, WS_MSGPOPUP);
     if (w == nullptr) {
         // Nowhere to show it; the user still hears that something happened.
         TRACE(4, RN_POPUPMSG, "NULL MKWINDOW");

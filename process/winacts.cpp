@@ -47,7 +47,7 @@ u16 actPopup(DMP *a) {
     FLD *anchor = row == 0 && col == 0 && from != nullptr
                       ? fieldAt(from, from->cursorRow, from->cursorCol)
                       : nullptr;
-    WINDOW *n = svc.MKWINDOW(height, width, nullptr, SIZEXIT, 0x0030);
+    WINDOW *n = svc.MKWINDOW(height, width, nullptr, SIZEXIT, WS_POPUP);
     if (n == nullptr) {
         TRACE(4, RN_PROCESS, "NULL MKWINDOW");
         noWindow(panel);
@@ -91,7 +91,7 @@ u16 actWindow(DMP *a) {
         if (n != nullptr) {
             n->row = row;
             n->col = col;
-            n->winFlags |= mfi ? 0x0030 : WF_HELPPOP;
+            n->winFlags |= mfi ? (u16)WS_POPUP : (u16)WF_HELPPOP;
             n->kind = WK_HELP;
         }
     } else if (mfi || cua) {

@@ -38,7 +38,13 @@ extern BARCHOICE barChoiceTable[10];
 extern FLD *pointerField;
 extern VPB *pointerViewport;
 extern VPB *pressedViewport;
-extern u16 mouseHit;
+extern u16 mouseHit;            // MH_* of the last pointer event
+enum : u16 {
+    MH_FIELD = 0x0080,          // a field the cursor may rest on, or a system choice
+    MH_SCROLL = 0x0100,         // a scroll-bar part or indicator
+    MH_OUTSIDE = 0x0400,        // outside the active window
+    MH_BARCHOICE = 0x0800,      // the action-bar choice under a pull-down
+};
 extern FLD *hotChoice;
 
 // What a pop-up's anchorField holds once its field has gone: the pop-up

@@ -34,6 +34,8 @@ enum : u16 {
 
 // System field numbers
 enum : s16 {
+    FN_LOWERLINE = 31000, // from here on a function-key item takes the lower line
+    FN_SYSTEM = 32000,   // the system numbers start here
     FN_HELP = 32000,     // the F1=Help choice of a function-key area
     FN_CANCEL = 32001,   // the cancel choice
     FN_ENTER = 32002,    // function-key choice that acts as Enter

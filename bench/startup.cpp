@@ -19,7 +19,7 @@ static void LibraryDirectory(benchmark::State &state) {
     rz_library(members);
     for (auto _ : state) {
         rz_unload();
-        benchmark::DoNotOptimize(LIBLOAD());
+        benchmark::DoNotOptimize(core_libload());
     }
 }
 BENCHMARK(LibraryDirectory)->Unit(benchmark::kMicrosecond);

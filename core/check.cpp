@@ -233,7 +233,7 @@ void core_checkvp(u16 routine, u16 where, const VPB *vp) {
     if (!core_checking() || vp == nullptr)
         return;
     if (const char *bad = core_checkviewport(vp, nullptr))
-        FATALERR(routine, ER_CORRUPT, where, 0, bad);
+        core_fatal(routine, ER_CORRUPT, where, 0, bad);
 }
 
 void core_check(u16 routine, u16 where) {
@@ -245,5 +245,5 @@ void core_check(u16 routine, u16 where) {
     if (bad == nullptr)
         bad = core_checkpointers();
     if (bad != nullptr)
-        FATALERR(routine, ER_CORRUPT, where, 0, bad);
+        core_fatal(routine, ER_CORRUPT, where, 0, bad);
 }

@@ -56,7 +56,7 @@ template <class T> constexpr bool isField = std::is_same_v<std::remove_cvref_t<T
 
 } // namespace
 
-void DMFORGET(void) {
+void core_forget(void) {
     eachSlot([](auto *&p, const char *, Role role) {
         if (role == CURSOR || (role == POINTER && isField<decltype(p)>))
             p = nullptr;

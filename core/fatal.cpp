@@ -4,8 +4,8 @@
 #include "core/fatal.h"
 #include "service/dos.h"
 
-void FATALERR(u16 routine, u16 error, u16 value1, u16 value2,
-              const char *text) {
+void core_fatal(u16 routine, u16 error, u16 value1, u16 value2,
+                const char *text) {
     DOSPRINT("Error %u %u %u %u %s\n", routine, error, value1, value2,
              text ? text : "(null)");
     DOSPRINT("\n Hit the keyboard to continue.");
@@ -13,4 +13,4 @@ void FATALERR(u16 routine, u16 error, u16 value1, u16 value2,
     DOSABORT();
 }
 
-void TRACE(s16, s16, const char *) {}
+void core_trace(s16, s16, const char *) {}

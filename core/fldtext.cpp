@@ -3,7 +3,7 @@
 // field, which shows the cell its selection word names.
 #include "core/fldtext.h"
 
-char *FLDTEXT(FLD *field, s16 *room) {
+char *core_fldtext(FLD *field, s16 *room) {
     *room = 0;
     if (!field || !field->text)
         return nullptr;
@@ -51,9 +51,9 @@ char *FLDTEXT(FLD *field, s16 *room) {
     return base;
 }
 
-char *FLDCHAR(FLD *field, s16 row, s16 col, s16 *index) {
+char *core_fldchar(FLD *field, s16 row, s16 col, s16 *index) {
     s16 room;
-    char *base = FLDTEXT(field, &room);
+    char *base = core_fldtext(field, &room);
     if (!base)
         return nullptr;
     s32 at = (s32)(row - field->row) * field->width + (col - field->col) +

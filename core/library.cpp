@@ -25,11 +25,11 @@ static size_t copy_padded(char *out, const u8 *field, size_t max) {
     return n;
 }
 
-s16 LIBLOAD(void) {
-    return LIBOPEN("RERIZUD.PAN");
+s16 core_libload(void) {
+    return core_libopen("RERIZUD.PAN");
 }
 
-s16 LIBOPEN(const char *path) {
+s16 core_libopen(const char *path) {
     libFile = DOSOPEN(path, "rb");
     if (!libFile)
         return 12;
@@ -85,7 +85,7 @@ s16 LIBOPEN(const char *path) {
     return 0;
 }
 
-int LIBFIND(const char *name) {
+int core_libfind(const char *name) {
     if (!libFile || libCount != LIBENTRIES)
         return -1;
     for (int i = 0; i < LIBENTRIES; i++)

@@ -33,10 +33,10 @@ void *SYSALLOC(u16 size) {
         u32 total = (u32)size + OVERHEAD;
         // The stored size is 16 bits wide.
         if (total > 0xFFFF)
-            FATALERR(RN_SYSALLOC, ER_NOMEM, (u16)total, 0, nullptr);
+            core_fatal(RN_SYSALLOC, ER_NOMEM, (u16)total, 0, nullptr);
         u8 *block = (u8 *)std::malloc(total);
         if (!block)
-            FATALERR(RN_SYSALLOC, ER_NOMEM, (u16)total, 0, nullptr);
+            core_fatal(RN_SYSALLOC, ER_NOMEM, (u16)total, 0, nullptr);
         u32 self = self_word((uintptr_t)block);
         std::memcpy(block, &self, 4);
         u16 stored = (u16)total;
@@ -49,13 +49,13 @@ void *SYSALLOC(u16 size) {
     }
     void *p = std::calloc(size ? size : 1, 1);
     if (!p)
-        FATALERR(RN_SYSALLOC, ER_NOMEM, size, 0, nullptr);
+        core_fatal(RN_SYSALLOC, ER_NOMEM, size, 0, nullptr);
     return p;
 }
 
 void *SYSFREE(void *p, s16 routine, s16 code) {
     if (!p)
-        FATALERR(RN_SYSFREE, ER_NULL, (u16)routine, (u16)code, nullptr);
+        core_fatal(RN_SYSFREE, ER_NULL, (u16)routine, (u16)code, nullptr);
     void *start = p;
     if (modeFlags & MF_GUARD) {
         u8 *block = (u8 *)p - HEADER;
@@ -65,7 +65,7 @@ void *SYSFREE(void *p, s16 routine, s16 code) {
         std::memcpy(&stored, block + 4, 2);
         TOTALLOC -= stored;
         if (self != self_word((uintptr_t)block))
-            FATALERR((u16)routine, ER_FREE, (u16)code, 0, "FREE");
+            core_fatal((u16)routine, ER_FREE, (u16)code, 0, "FREE");
         if (stored < OVERHEAD || block[stored - 1] != GUARD) {
             // The data as a string, but never read past the block.
             char text[64];
@@ -75,14 +75,14 @@ void *SYSFREE(void *p, s16 routine, s16 code) {
             std::memcpy(text, block + HEADER, n);
             text[n] = 0;
             s16 found = stored >= 1 ? (s16)(signed char)block[stored - 1] : 0;
-            FATALERR((u16)routine, ER_FREE, (u16)code, (u16)found, text);
+            core_fatal((u16)routine, ER_FREE, (u16)code, (u16)found, text);
         }
         if (const char *name = core_pointsinto(p, (size_t)(stored - OVERHEAD)))
-            FATALERR((u16)routine, ER_FREE, (u16)code, 0, name);
+            core_fatal((u16)routine, ER_FREE, (u16)code, 0, name);
         start = block;
     }
     if (TOTALLOC < 0)
-        FATALERR(RN_SYSFREE, ER_FREE, (u16)routine, (u16)code, "TOTALLOC < 0");
+        core_fatal(RN_SYSFREE, ER_FREE, (u16)routine, (u16)code, "TOTALLOC < 0");
     std::free(start);
     return nullptr;
 }

@@ -149,7 +149,7 @@ s16 QKEYLIST(u16 key, const u16 *list) {
 
 void ABSCOORD(WINDOW *window, s16 *row, s16 *col) {
     if (window == nullptr)
-        FATALERR(RN_ABSCOORD, ER_NULL, 0, 0, "ABSCOORD");
+        core_fatal(RN_ABSCOORD, ER_NULL, 0, 0, "ABSCOORD");
     s16 r = window->row, c = window->col;
     if (window->owner != nullptr) {
         r = (s16)(r + window->owner->row);

@@ -11,14 +11,14 @@
 //              presentation), lastField noted, the cursor shaped, a single
 //              choice under it selected;
 //           3. GETINPUT gives the event and the cycle's key; DMMOUSE and
-//              DMWHEEL act on pointer events, and a click may become the key;
-//           4. a key: DMPREP (function-key choices, F7/F8, the default
-//              choice), DMDISP (Enter in pull-downs, F13, DMKEYS); then Esc
+//              dm_wheel act on pointer events, and a click may become the key;
+//           4. a key: dm_prep (function-key choices, F7/F8, the default
+//              choice), dm_disp (Enter in pull-downs, F13, DMKEYS); then Esc
 //              or F12 leaving the action bar, or an exit key (RESPTIME,
-//              DMEXIT), or Up/Down on a bar choice;
-//           5. DMTARGET (the default choice, pull-downs closed and opened on
-//              the way to the target, the cursor moved onto it), DMCHOICE
-//              (toggles, the selection entry, confirming the field), DMCLOSE
+//              dm_exit), or Up/Down on a bar choice;
+//           5. dm_target (the default choice, pull-downs closed and opened on
+//              the way to the target, the cursor moved onto it), dm_choice
+//              (toggles, the selection entry, confirming the field), dm_close
 //              (a pull-down closed by an exit key);
 //           6. the redraw the cycle asked for; F1 on a field with help
 //              (MKHELP); Enter over an unmatched selection entry beeps;
@@ -30,13 +30,13 @@
 // - The key of a cycle lives in its DMCYCLE; no step writes keyCode.
 // - Every step reads activeWindow afresh and works on the window active
 //   then: removing a pull-down, opening one, help and a click on another
-//   window change it within a cycle. DMCURWIN makes it the window the
+//   window change it within a cycle. dm_curwin makes it the window the
 //   queries read before each step that queries.
 // - The dialog state's pointers point at live fields and viewports or are
 //   null: a step that removes a window or lays one out lets go of them
 //   through the removals (core/dmstate.h). A step that holds a field in a
 //   local takes it again after anything that may release fields
-//   (DMUNPULL, SIZEXIT), by pointer from the dialog state or by number.
+//   (dm_unpull, SIZEXIT), by pointer from the dialog state or by number.
 // - With a window left, a cycle ends with no target and with the redraw
 //   flags cleared, but for those help's layout sets for the next call.
 #include "core/cursor.h"
@@ -49,7 +49,7 @@
 #include "layout/layout.h"
 #include "dmcycle.h"
 
-bool DMMNEM(u16 key, FLD *field) {
+bool dm_mnem(u16 key, FLD *field) {
     if (!field || key == 0 || field->mnemChar == 0)
         return false;
     if (key >= 'A' && key <= 'Z')
@@ -67,7 +67,7 @@ static void selectUnderCursor(FLD *f) {
 
 static void enter(void) {
     WINDOW *w = activeWindow;
-    DMCURWIN();
+    dm_curwin();
     currentViewport = QVIEWPRT(w, w->cursorRow, w->cursorCol);
     if (currentViewport) {
         currentField = QFIELD(w->cursorRow, w->cursorCol);
@@ -82,7 +82,7 @@ static void enter(void) {
     targetField = nullptr;
     if (redrawWindow) {
         WINRDRAW();
-        DMCURWIN();
+        dm_curwin();
         redrawWindow = 0;
         redrawField = 0;
     } else {
@@ -126,7 +126,7 @@ static void barUpDown(DMCYCLE *c) {
     if (!up && k != 0x5000 && k != 0x50E0)
         return;
     WINDOW *w = activeWindow;
-    DMCURWIN();
+    dm_curwin();
     FLD *f = QFIELD(w->cursorRow + (up ? -1 : 1), w->cursorCol);
     if (f && f->type == FK_BARCHOICE) {
         targetField = f;
@@ -139,12 +139,12 @@ static void barUpDown(DMCYCLE *c) {
 }
 
 static void redraw(void) {
-    DMCURWIN();
+    dm_curwin();
     if (redrawWindow) {
         if (currentField)
             activeWindow->curField = currentField->fieldNo;
         WINRDRAW();
-        DMCURWIN();
+        dm_curwin();
     } else if (redrawFields) {
         DRAWFLDS();
     } else if (redrawField && currentField) {
@@ -156,7 +156,7 @@ static void redraw(void) {
 // The cycles of one call, until an exit key or no window; the key that
 // ended them.
 static u16 cycles(const u16 *exitKeys) {
-    TRACE(1, RN_DIALMGR, nullptr);
+    core_trace(1, RN_DIALMGR, nullptr);
     enter();
 
     DMCYCLE cycle;
@@ -169,7 +169,7 @@ static u16 cycles(const u16 *exitKeys) {
         openAtLast = 0;
 
         WINDOW *w = activeWindow;
-        DMCURWIN();
+        dm_curwin();
         if (!currentField || (modeFlags & MF_MFI))
             currentField = QFIELD(w->cursorRow, w->cursorCol);
         if (QFLDSTOP(currentField) && QFLDTYPE(currentField) != FK_BARCHOICE &&
@@ -180,37 +180,37 @@ static u16 cycles(const u16 *exitKeys) {
             selectUnderCursor(currentField);
 
         cycle.key = GETINPUT();
-        DMCURWIN();
+        dm_curwin();
         if (eventFlags & (EV_MOVED | EV_PRESS | EV_RELEASE | EV_DOUBLE))
             DMMOUSE(&cycle.key);
-        DMCURWIN();
+        dm_curwin();
         if (eventFlags & (EV_WHEELUP | EV_WHEELDOWN))
-            DMWHEEL();
+            dm_wheel();
 
         if (activeWindow && (eventFlags & EV_KEY)) {
-            DMPREP(&cycle);
-            DMDISP(&cycle);
+            dm_prep(&cycle);
+            dm_disp(&cycle);
             if (cycle.type == FK_BARCHOICE && (cycle.key == K_ESC || cycle.key == K_F12)) {
                 targetField = FINDFLD(activeWindow, activeWindow->lastField);
                 cycle.key = 0;
-            } else if (DMISEXIT(&cycle, cycle.key)) {
+            } else if (dm_isexit(&cycle, cycle.key)) {
                 RESPTIME();
-                DMEXIT(&cycle);
+                dm_exit(&cycle);
             } else if (!(modeFlags & MF_MFI) && cycle.type == FK_BARCHOICE) {
                 barUpDown(&cycle);
             }
         }
 
         if (activeWindow) {
-            DMTARGET(&cycle);
-            DMCHOICE(&cycle);
-            DMCLOSE(&cycle);
+            dm_target(&cycle);
+            dm_choice(&cycle);
+            dm_close(&cycle);
         }
         if (activeWindow) {
             redraw();
             if (cycle.key == K_F1 && currentField && currentField->help) {
                 cycle.key = MKHELP(currentField);
-                DMCURWIN();
+                dm_curwin();
             }
         }
         if (activeWindow && cycle.key == K_ENTER && entryPending) {
@@ -222,10 +222,10 @@ static u16 cycles(const u16 *exitKeys) {
                 activeWindow->cursorCol = currentField->col;
             }
         }
-        if (!activeWindow || DMISEXIT(&cycle, cycle.key))
+        if (!activeWindow || dm_isexit(&cycle, cycle.key))
             break;
     }
-    TRACE(2, RN_DIALMGR, nullptr);
+    core_trace(2, RN_DIALMGR, nullptr);
     return cycle.key;
 }
 

@@ -39,7 +39,7 @@ static void toggle(DMCYCLE *c) {
 }
 
 static bool startsWith(FLD *f, long n) {
-    return std::atol(FLDSHOWN(f)) == n;
+    return std::atol(core_fldshown(f)) == n;
 }
 
 // A number typed into a list's entry field that names a row scrolled out
@@ -48,19 +48,19 @@ static bool searchList(FLD *first, long n) {
     ARR *a = first->aux;
     if ((u16)(a->rows + a->extraRows) < (u16)n)
         return false;
-    DMSCROLL('u', first, a->extraRows);
+    dm_scroll('u', first, a->extraRows);
     FLD *found = nullptr;
     const char *at = nullptr;
     for (FLD *f = first; f; f = GETNXTF('d', f)) {
         if (startsWith(f, n)) {
             found = f;
-            at = FLDSHOWN(f);
+            at = core_fldshown(f);
             FLDSEL(f);
             break;
         }
     }
     if (found) {
-        for (s16 i = 0; i < a->rows - 1 && FLDSHOWN(first) < at; i++)
+        for (s16 i = 0; i < a->rows - 1 && core_fldshown(first) < at; i++)
             if (!DOSCROLL('d', first))
                 break;
     }
@@ -107,10 +107,10 @@ static bool confirms(FLD *f, u16 k) {
         return true;
     if (modeFlags & MF_MFI)
         return false;
-    return DMMNEM(k, f) || (f->numberChar != 0 && k == f->numberChar);
+    return dm_mnem(k, f) || (f->numberChar != 0 && k == f->numberChar);
 }
 
-void DMCHOICE(DMCYCLE *c) {
+void dm_choice(DMCYCLE *c) {
     if (!(modeFlags & MF_MFI) && (c->key == '/' || c->key == ' ')) {
         if (currentField)
             toggle(c);

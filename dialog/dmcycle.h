@@ -21,40 +21,40 @@ struct DMCYCLE {
 
 // Key preparation and dispatch: function-key choices, F7/F8, the default
 // choice, Enter in pull-downs, F13, and DMKEYS.
-void DMPREP(DMCYCLE *cycle);
-void DMDISP(DMCYCLE *cycle);
+void dm_prep(DMCYCLE *cycle);
+void dm_disp(DMCYCLE *cycle);
 // An exit key: pull-down number entry, accelerators.
-void DMEXIT(DMCYCLE *cycle);
+void dm_exit(DMCYCLE *cycle);
 // Pull-downs opened and closed by the target, and the cursor moved to it.
-void DMTARGET(DMCYCLE *cycle);
+void dm_target(DMCYCLE *cycle);
 // Toggling choices, the selection entry field, confirming the current field.
-void DMCHOICE(DMCYCLE *cycle);
+void dm_choice(DMCYCLE *cycle);
 // A pull-down closed by an exit key.
-void DMCLOSE(DMCYCLE *cycle);
+void dm_close(DMCYCLE *cycle);
 
 // Removes the active pull-down. Pointers of the dialog state into it are
 // cleared, since its fields go with it.
-void DMUNPULL(void);
+void dm_unpull(void);
 // Deselects the single choices of the active pull-down (closed without a
 // choice: cancelled, or left for another window).
-void DMUNCHOOSE(void);
+void dm_unchoose(void);
 
 // Brings the arrays that share a scroll group with `moved` to its left
 // column and top row (table headings follow the body).
-void DMGROUPS(ARR *moved);
+void dm_groups(ARR *moved);
 
 // One notch of the pointer's wheel.
-void DMWHEEL(void);
+void dm_wheel(void);
 
 // Whether a key matches a field's mnemonic.
-bool DMMNEM(u16 key, FLD *field);
+bool dm_mnem(u16 key, FLD *field);
 
-inline bool DMISEXIT(const DMCYCLE *cycle, u16 key) {
+inline bool dm_isexit(const DMCYCLE *cycle, u16 key) {
     return QKEYLIST(key, cycle->exitKeys) != 0;
 }
 
 // Queries of the dialog work on the active window.
-inline void DMCURWIN(void) { currentWindow = activeWindow; }
+inline void dm_curwin(void) { currentWindow = activeWindow; }
 
 enum : u16 {
     K_ENTER = 0x000D, K_ESC = 0x001B, K_F1 = 0x3B00, K_F6 = 0x4000,

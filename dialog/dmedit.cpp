@@ -1,7 +1,7 @@
 // DMKEYS, editing an input field: typed characters in insert and overtype
 // mode, Delete, Backspace's delete, and Erase to end of field. Every
 // position is taken from the cursor and checked against the field's text.
-// MFIKEYS edits with the same steps (DMEDITAT, DMRIGHTIN, DMROOM).
+// MFIKEYS edits with the same steps (dm_editat, dm_rightin, dm_room).
 #include <cctype>
 #include <cstring>
 
@@ -13,10 +13,10 @@
 #include "layout/layout.h"
 #include "dmkeys.h"
 
-s16 DMROOM(FLD *f, s16 lastCol) {
+s16 dm_room(FLD *f, s16 lastCol) {
     WINDOW *w = activeWindow;
     s16 at, room;
-    if (!FLDCHAR(f, w->cursorRow, w->cursorCol, &at) || !FLDTEXT(f, &room))
+    if (!core_fldchar(f, w->cursorRow, w->cursorCol, &at) || !core_fldtext(f, &room))
         return -1;
     s32 n = (s32)f->hiddenChars + lastCol - w->cursorCol - f->scrollOffset;
     if (n > room - 1 - at)
@@ -28,14 +28,14 @@ static bool emptyAt(char c) { return c == 0 || c == ' '; }
 
 // Packed (left) and right-aligned fields move the cursor onto the text
 // before it is edited.
-char *DMEDITAT(FLD *f, s16 firstCol, s16 lastCol) {
+char *dm_editat(FLD *f, s16 firstCol, s16 lastCol) {
     WINDOW *w = activeWindow;
-    char *p = FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr);
+    char *p = core_fldchar(f, w->cursorRow, w->cursorCol, nullptr);
     if (!p)
         return nullptr;
     if (f->flags & FF_LEFTPACK) {
         while (w->cursorCol > firstCol) {
-            char *before = FLDCHAR(f, w->cursorRow, w->cursorCol - 1, nullptr);
+            char *before = core_fldchar(f, w->cursorRow, w->cursorCol - 1, nullptr);
             if (!before || !emptyAt(*before))
                 break;
             w->cursorCol--;
@@ -43,7 +43,7 @@ char *DMEDITAT(FLD *f, s16 firstCol, s16 lastCol) {
         }
     } else if (f->flags & FF_RIGHT) {
         while (w->cursorCol < lastCol && emptyAt(*p)) {
-            char *after = FLDCHAR(f, w->cursorRow, w->cursorCol + 1, nullptr);
+            char *after = core_fldchar(f, w->cursorRow, w->cursorCol + 1, nullptr);
             if (!after)
                 break;
             w->cursorCol++;
@@ -52,7 +52,7 @@ char *DMEDITAT(FLD *f, s16 firstCol, s16 lastCol) {
     }
     // NULs left of the cursor would end the text there.
     for (s16 c = firstCol; c < w->cursorCol; c++)
-        if (char *q = FLDCHAR(f, w->cursorRow, c, nullptr))
+        if (char *q = core_fldchar(f, w->cursorRow, c, nullptr))
             if (*q == 0)
                 *q = ' ';
     return p;
@@ -90,13 +90,13 @@ static void advance(DMKEY *k) {
 static bool rightEnd(FLD *f, char *p, char **base, s16 *room) {
     if (!(f->flags & FF_RIGHT) || f->height > 1)
         return false;
-    *base = FLDTEXT(f, room);
+    *base = core_fldtext(f, room);
     return *base != nullptr && *room > 1 && p == *base + *room - 1 && !emptyAt(*p);
 }
 
-bool DMRIGHTBS(DMKEY *k) {
+bool dm_rightbs(DMKEY *k) {
     WINDOW *w = activeWindow;
-    char *p = FLDCHAR(k->field, w->cursorRow, w->cursorCol, nullptr), *base;
+    char *p = core_fldchar(k->field, w->cursorRow, w->cursorCol, nullptr), *base;
     s16 room;
     if (p == nullptr || !rightEnd(k->field, p, &base, &room))
         return false;
@@ -106,7 +106,7 @@ bool DMRIGHTBS(DMKEY *k) {
     return true;
 }
 
-bool DMRIGHTIN(FLD *f, char *p, char c) {
+bool dm_rightin(FLD *f, char *p, char c) {
     char *base;
     s16 room;
     if (!rightEnd(f, p, &base, &room) || !emptyAt(base[0]))
@@ -116,10 +116,10 @@ bool DMRIGHTIN(FLD *f, char *p, char c) {
     return true;
 }
 
-u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
+u16 dm_edit(DMKEY *k, u16 key, bool remove) {
     WINDOW *w = activeWindow;
     FLD *f = k->field;
-    u16 plain = DMPLAIN(key);
+    u16 plain = dm_plain(key);
     bool del = remove || plain == 0x5300;
     bool erase = plain == 0x6E00;
     // Other extended keys carry no character: storing their low byte would
@@ -136,10 +136,10 @@ u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
             return key;
         }
     }
-    char *p = DMEDITAT(f, k->firstCol, k->lastCol);
+    char *p = dm_editat(f, k->firstCol, k->lastCol);
     if (!p)
         return key;
-    s16 n = DMROOM(f, k->lastCol);
+    s16 n = dm_room(f, k->lastCol);
     if (n < 0)
         return key;
     if (del) {
@@ -148,7 +148,7 @@ u16 DMEDIT(DMKEY *k, u16 key, bool remove) {
     } else if (erase) {
         std::memset(p, ' ', n + 1);
     } else {
-        if (DMRIGHTIN(f, p, (char)key)) {
+        if (dm_rightin(f, p, (char)key)) {
             DRWFIELD(w, f);
             return key;
         }

@@ -21,12 +21,12 @@ static void pulldownNumber(void) {
     char note[96];
     std::snprintf(note, sizeof note, "Atop find 32005. windows %lX :",
                   (unsigned long)(uintptr_t)w);
-    TRACE(4, RN_DIALMGR, note);
+    core_trace(4, RN_DIALMGR, note);
     FLD *entry = FINDFLD(w, FN_PULLENTRY);
     if (entry) {
         long n = leadingNumber(entry->text);
         if (n != 0) {
-            TRACE(4, RN_DIALMGR, "  inside its-a-num");
+            core_trace(4, RN_DIALMGR, "  inside its-a-num");
             entryPending = 1;
             for (FLD *f = entry->prev; f && (f->type == FK_SCHOICE || f->type == FK_MCHOICERUN);
                  f = f->prev)
@@ -36,7 +36,7 @@ static void pulldownNumber(void) {
                     entryPending = 0;
                 }
         } else if (entry->text && entry->text[0] == ' ') {
-            TRACE(4, RN_DIALMGR, "  inside else its-NOT-a-num");
+            core_trace(4, RN_DIALMGR, "  inside else its-NOT-a-num");
             entryPending = 1;
         }
         std::snprintf(note, sizeof note,
@@ -44,7 +44,7 @@ static void pulldownNumber(void) {
                       (unsigned long)(uintptr_t)w,
                       (unsigned long)(uintptr_t)targetField,
                       entry->text ? entry->text : "");
-        TRACE(4, RN_DIALMGR, note);
+        core_trace(4, RN_DIALMGR, note);
     }
     // The cursor may stand on a choice of the action bar beneath.
     if (WINDOW *below = w->below) {
@@ -52,7 +52,7 @@ static void pulldownNumber(void) {
         FLD *f = QFIELD(w->row + w->cursorRow, w->col + w->cursorCol);
         if (QFLDTYPE(f) == FK_BARCHOICE)
             targetField = f;
-        DMCURWIN();
+        dm_curwin();
     }
 }
 
@@ -73,7 +73,7 @@ static void accelerator(DMCYCLE *c) {
             }
 }
 
-void DMEXIT(DMCYCLE *c) {
+void dm_exit(DMCYCLE *c) {
     WINDOW *w = activeWindow;
     if (c->key != K_ENTER) {
         accelerator(c);

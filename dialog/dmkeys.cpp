@@ -51,7 +51,7 @@ static void up(DMKEY *k) {
     }
     if (!GOTOFLD('u', f) && f->aux && f->aux->extraRows != 0 &&
         f->aux->topRow != 0) {
-        DMSCROLL('u', f, 1);
+        dm_scroll('u', f, 1);
         targetField = f;
     }
 }
@@ -64,7 +64,7 @@ static void down(DMKEY *k) {
         return;
     }
     if (!GOTOFLD('d', f) && f->aux && f->aux->topRow < f->aux->extraRows) {
-        DMSCROLL('d', f, 1);
+        dm_scroll('d', f, 1);
         targetField = f;
     }
 }
@@ -98,7 +98,7 @@ static void right(DMKEY *k) {
 // Home and End on the action bar or the function keys: the outermost
 // choice of the same kind on the row.
 static void outermost(DMKEY *k, bool rightwards) {
-    DMCURWIN();
+    dm_curwin();
     FLD *f = k->field;
     for (int guard = 0; f && guard < 200; guard++) {
         f = QFIELD(f->row, rightwards ? f->col + f->width + 2 : f->col - 2);
@@ -139,7 +139,7 @@ static void endOfText(DMKEY *k) {
     if (w->cursorCol < k->lastCol)
         w->cursorCol = k->lastCol;
     while (w->cursorCol > k->firstCol &&
-           blankAt(FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr))) {
+           blankAt(core_fldchar(f, w->cursorRow, w->cursorCol, nullptr))) {
         if (f->scrollOffset > 0) {
             f->scrollOffset--;
             redrawField = 1;
@@ -147,7 +147,7 @@ static void endOfText(DMKEY *k) {
             w->cursorCol--;
         }
     }
-    if (!blankAt(FLDCHAR(f, w->cursorRow, w->cursorCol, nullptr))) {
+    if (!blankAt(core_fldchar(f, w->cursorRow, w->cursorCol, nullptr))) {
         w->cursorCol++;
         if (w->cursorCol > k->lastCol)
             w->cursorCol--;
@@ -189,7 +189,7 @@ static u16 backspace(DMKEY *k, u16 key) {
         GOTOFLD('l', f);
         return key;
     }
-    if (DMRIGHTBS(k))
+    if (dm_rightbs(k))
         return key;
     if (w->cursorCol <= k->firstCol + 1 && f->scrollOffset > 0) {
         s16 m = f->width / 3;
@@ -200,11 +200,11 @@ static u16 backspace(DMKEY *k, u16 key) {
         f->scrollOffset -= m;
         w->cursorCol += m - 1;
         redrawField = 1;
-        return DMEDIT(k, key, true);
+        return dm_edit(k, key, true);
     }
     if (w->cursorCol > k->firstCol) {
         w->cursorCol--;
-        return DMEDIT(k, key, true);
+        return dm_edit(k, key, true);
     }
     return key;
 }
@@ -213,10 +213,10 @@ static u16 otherKey(DMKEY *k, u16 key) {
     if (key == 0 || key == 1)
         return key;
     if (QFLDINP(k->field))
-        return DMEDIT(k, key, false);
+        return dm_edit(k, key, false);
     if (k->choice && key > 0x20 && key != '/' && k->type != FK_SHEETCELL) {
         key = CHARSRCH(key, k->field);
-        DMCURWIN();
+        dm_curwin();
         if (!targetField)
             svc.BEEP();
     }
@@ -242,9 +242,9 @@ u16 DMKEYS(u16 key) {
         return MFIKEYS(key);
     if (!activeWindow)
         return key;
-    TRACE(1, RN_DMKEYS, nullptr);
-    DMCURWIN();
-    u16 plain = DMPLAIN(key);
+    core_trace(1, RN_DMKEYS, nullptr);
+    dm_curwin();
+    u16 plain = dm_plain(key);
     FLD *f = currentField;
     if (!f) {
         if (plain == 0x4000 || plain == 0x4400 || plain == 0x5900) {
@@ -254,9 +254,9 @@ u16 DMKEYS(u16 key) {
             viewKeys(&none, plain);
             svc.SHOWPTR();
         } else {
-            key = DMNOFLD(key);
+            key = dm_nofld(key);
         }
-        TRACE(2, RN_DMKEYS, nullptr);
+        core_trace(2, RN_DMKEYS, nullptr);
         return key;
     }
 
@@ -274,22 +274,22 @@ u16 DMKEYS(u16 key) {
     case 0x7400: endOfText(&k); break;
     case 0x0009:
         if (!core_isbarorkey(k.type))
-            DMTAB(&k, true);
+            dm_tab(&k, true);
         break;
     case 0x0F00:
         if (!core_isbarorkey(k.type))
-            DMTAB(&k, false);
+            dm_tab(&k, false);
         break;
-    case 0x4900: DMPAGE(&k, false); break;
-    case 0x5100: DMPAGE(&k, true); break;
-    case 0x7700: DMEDGE(&k, false); break;
-    case 0x7500: DMEDGE(&k, true); break;
+    case 0x4900: dm_page(&k, false); break;
+    case 0x5100: dm_page(&k, true); break;
+    case 0x7700: dm_edge(&k, false); break;
+    case 0x7500: dm_edge(&k, true); break;
     case 0x4000: case 0x5900: case 0x4400: viewKeys(&k, plain); break;
     case 0x0008: key = backspace(&k, key); break;
     case 0x5200: break;
     default: key = otherKey(&k, key); break;
     }
     svc.SHOWPTR();
-    TRACE(2, RN_DMKEYS, nullptr);
+    core_trace(2, RN_DMKEYS, nullptr);
     return key;
 }

@@ -14,15 +14,15 @@ struct DMKEY {
 };
 
 // Text editing of an input field (dialog/dmedit.cpp); returns the key.
-u16 DMEDIT(DMKEY *k, u16 key, bool remove);
+u16 dm_edit(DMKEY *k, u16 key, bool remove);
 // Backspace on the last character of a right-aligned field: true when it
 // was taken (dialog/dmedit.cpp).
-bool DMRIGHTBS(DMKEY *k);
+bool dm_rightbs(DMKEY *k);
 // Tab and Backtab (dialog/dmtab.cpp).
-void DMTAB(DMKEY *k, bool forward);
+void dm_tab(DMKEY *k, bool forward);
 // PgUp, PgDn, Ctrl+Home, Ctrl+End, and scrolling without a current field
 // (dialog/dmpage.cpp).
-void DMPAGE(DMKEY *k, bool down);
-void DMEDGE(DMKEY *k, bool down);
-u16 DMNOFLD(u16 key);
+void dm_page(DMKEY *k, bool down);
+void dm_edge(DMKEY *k, bool down);
+u16 dm_nofld(u16 key);
 

@@ -38,7 +38,7 @@ static bool namedKey(FLD *f, u16 *key) {
         name[n++] = *p;
     name[n] = 0;
     int found = 0;
-    *key = KEYLOOK(name, &found);
+    *key = pn_keylook(name, &found);
     return found != 0;
 }
 
@@ -48,7 +48,7 @@ static void inside(bool press) {
     mouseHit = 0;
     pointerViewport = QVIEWPRT(w, pointerRow, pointerCol);
     if (pointerViewport) {
-        DMCURWIN();
+        dm_curwin();
         pointerField = QFIELD(pointerRow, pointerCol);
         if (pointerField && pointerField->type == FK_LEADER)
             pointerField = nullptr;
@@ -90,7 +90,7 @@ static void outside(void) {
             mouseHit |= MH_BARCHOICE;
         else
             pointerField = nullptr;
-        DMCURWIN();
+        dm_curwin();
     }
 }
 
@@ -117,8 +117,8 @@ static void onPress(u16 *key, s16 t, s16 n) {
         WINDOW *to = pointerWindow;
         // A pull-down left open under another window would never close.
         if ((activeWindow->winFlags & WF_PULLDOWN) && to != activeWindow) {
-            DMUNCHOOSE();
-            DMUNPULL();
+            dm_unchoose();
+            dm_unpull();
         }
         activeWindow = svc.SELWIN(to);
         // The window brought to the top is now the newest top-level one:
@@ -126,8 +126,8 @@ static void onPress(u16 *key, s16 t, s16 n) {
         if (activeWindow != nullptr)
             topWindow = activeWindow->owner != nullptr ? activeWindow->owner
                                                        : activeWindow;
-        DMCURWIN();
-        DMFORGET();
+        dm_curwin();
+        core_forget();
         *key = 0x0001;
     }
 }
@@ -176,7 +176,7 @@ u16 DMMOUSE(u16 *key) {
     WINDOW *w = activeWindow;
     if (!w)
         return 0;
-    TRACE(1, RN_DMMOUSE, nullptr);
+    core_trace(1, RN_DMMOUSE, nullptr);
     pointerField = nullptr;
     pointerViewport = nullptr;
     bool press = (eventFlags & EV_PRESS) != 0;
@@ -209,6 +209,6 @@ u16 DMMOUSE(u16 *key) {
     // A release ends the pressed look wherever it happens.
     if (hotChoice && !(buttonState & 1))
         setHot(nullptr);
-    TRACE(2, RN_DMMOUSE, nullptr);
+    core_trace(2, RN_DMMOUSE, nullptr);
     return mouseHit;
 }

@@ -9,7 +9,7 @@
 #include "dialog/keys.h"
 #include "dmkeys.h"
 
-FLD *DMARRFLD(WINDOW *w) {
+FLD *dm_arrfld(WINDOW *w) {
     VPB *vp = w ? w->viewports : nullptr;
     if (!vp || !vp->arrays)
         return nullptr;
@@ -24,14 +24,14 @@ static s16 pageRows(ARR *a) {
     return a->rows > 1 ? a->rows - 1 : 1;
 }
 
-void DMPAGE(DMKEY *k, bool down) {
+void dm_page(DMKEY *k, bool down) {
     WINDOW *w = activeWindow;
     s16 saved = w->curField;
     w->curField = 0;
     FLD *f = k->field;
     if (!f->aux && keyFromButton) {
         keyFromButton = 0;
-        f = DMARRFLD(currentWindow);
+        f = dm_arrfld(currentWindow);
     } else if (!f->aux) {
         f = nullptr;
     }
@@ -40,7 +40,7 @@ void DMPAGE(DMKEY *k, bool down) {
         bool can = down ? a->topRow < a->extraRows
                         : a->extraRows != 0 && a->topRow != 0;
         if (can) {
-            DMSCROLL(down ? 'd' : 'u', f, pageRows(a));
+            dm_scroll(down ? 'd' : 'u', f, pageRows(a));
             targetField = currentField;
         }
     }
@@ -48,7 +48,7 @@ void DMPAGE(DMKEY *k, bool down) {
     redrawFields = 1;
 }
 
-void DMEDGE(DMKEY *k, bool down) {
+void dm_edge(DMKEY *k, bool down) {
     FLD *f = k->field;
     ARR *a = f->aux;
     if (!a || (!down && a->extraRows == 0))
@@ -68,14 +68,14 @@ void DMEDGE(DMKEY *k, bool down) {
     redrawFields = 1;
 }
 
-u16 DMNOFLD(u16 key) {
-    FLD *f = DMARRFLD(activeWindow);
+u16 dm_nofld(u16 key) {
+    FLD *f = dm_arrfld(activeWindow);
     if (!f)
         return key;
     ARR *a = f->aux;
     char dir = 0;
     s32 times = 0;
-    switch (DMPLAIN(key)) {
+    switch (dm_plain(key)) {
     case 0x4800: dir = 'u'; times = 1; break;
     case 0x5000: dir = 'd'; times = 1; break;
     case 0x4900: dir = 'u'; times = pageRows(a); break;
@@ -85,7 +85,7 @@ u16 DMNOFLD(u16 key) {
     default: return key;
     }
     svc.HIDEPTR();
-    DMSCROLL(dir, f, times);
+    dm_scroll(dir, f, times);
     svc.SHOWPTR();
     return key;
 }

@@ -21,7 +21,7 @@ static void keyOfChoice(DMCYCLE *c, FLD *f) {
     if (char *eq = std::strchr(name, '='))
         *eq = 0;
     int found = 0;
-    u16 code = KEYLOOK(name, &found);
+    u16 code = pn_keylook(name, &found);
     if (found) {
         c->key = code;
         keyFromButton = 1;
@@ -45,7 +45,7 @@ static void findDefault(DMCYCLE *c) {
     }
 }
 
-void DMPREP(DMCYCLE *c) {
+void dm_prep(DMCYCLE *c) {
     c->type = QFLDTYPE(currentField);
     if (c->type == FK_KEYCHOICE && c->key == K_ENTER)
         keyOfChoice(c, currentField);
@@ -91,19 +91,19 @@ static void stepKeyArea(DMCYCLE *c) {
     // number and find it again.
     s16 target = targetField ? targetField->fieldNo : 0;
     SIZEXIT();
-    DMCURWIN();
-    DMFORGET();
+    dm_curwin();
+    core_forget();
     targetField = FINDFLD(activeWindow, target);
 }
 
-void DMDISP(DMCYCLE *c) {
+void dm_disp(DMCYCLE *c) {
     if (c->key == K_ENTER && (activeWindow->winFlags & WF_PULLDOWN)) {
         if (cancelsPulldown())
             c->key = K_ESC;
     } else if (c->key == K_F13) {
         stepKeyArea(c);
-    } else if (c->key != 0 && !DMISEXIT(c, c->key)) {
+    } else if (c->key != 0 && !dm_isexit(c, c->key)) {
         c->key = DMKEYS(c->key);
-        DMCURWIN();
+        dm_curwin();
     }
 }

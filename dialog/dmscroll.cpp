@@ -6,7 +6,7 @@
 #include "layout/layout.h"
 #include "dmcycle.h"
 
-s16 DMSCROLL(char direction, FLD *field, s32 times) {
+s16 dm_scroll(char direction, FLD *field, s32 times) {
     ARR *a = field ? field->aux : nullptr;
     if (!a || times <= 0)
         return 0;
@@ -27,6 +27,6 @@ s16 DMSCROLL(char direction, FLD *field, s32 times) {
     DOSCROLL('n', field);
     // The headings of a table follow its body, as they do a step at a time.
     if (a->colGroup != 0 || a->rowGroup != 0)
-        DMGROUPS(a);
+        dm_groups(a);
     return (s16)(to > at ? to - at : at - to);
 }

@@ -83,7 +83,7 @@ static void leaveChoices(FLD *cur, bool forward) {
     }
 }
 
-void DMTAB(DMKEY *k, bool forward) {
+void dm_tab(DMKEY *k, bool forward) {
     WINDOW *w = activeWindow;
     FLD *f = k->field;
     if (k->type == FK_MCHOICE) {

@@ -18,13 +18,13 @@ static void clearBarTable(void) {
         e = BARCHOICE{0, 0, nullptr};
 }
 
-void DMUNPULL(void) {
+void dm_unpull(void) {
     WINDOW *pd = activeWindow;
     if (modeFlags & MF_MFI)
         clearBarTable();
     // The removal lets go of every pointer into the pull-down.
     RMWINDOW(pd);
-    DMCURWIN();
+    dm_curwin();
     redrawWindow = 1;
     currentViewport = nullptr;
 }
@@ -51,7 +51,7 @@ static void fillBarTable(FLD *target) {
 // A pull-down closed without a choice leaves none of its single choices
 // selected (the cursor need not be on one: after a new layout it stands
 // on the bar).
-void DMUNCHOOSE(void) {
+void dm_unchoose(void) {
     WINDOW *pd = activeWindow;
     if (pd == nullptr || !(pd->winFlags & WF_PULLDOWN))
         return;
@@ -64,7 +64,7 @@ void DMUNCHOOSE(void) {
 // In insert mode the cursor enters an entry field behind its text.
 static s16 behindText(FLD *t) {
     s16 room;
-    char *text = FLDTEXT(t, &room);
+    char *text = core_fldtext(t, &room);
     if (!text)
         return 0;
     s16 len = 0;
@@ -132,7 +132,7 @@ static void moveTo(DMCYCLE *c) {
     currentViewport = QVIEWPRT(w, t->row, t->col);
 }
 
-void DMTARGET(DMCYCLE *c) {
+void dm_target(DMCYCLE *c) {
     if (c->defaultNo && !entryPending) {
         targetField = FINDFLD(activeWindow, c->lastBarNo);
         if ((modeFlags & MF_MFI) && QFLDTYPE(currentField) == FK_SCHOICE)
@@ -143,9 +143,9 @@ void DMTARGET(DMCYCLE *c) {
         FLD *t = targetField;
         if (activeWindow->winFlags & WF_PULLDOWN) {
             bool inside = FINDFLD(activeWindow, t->fieldNo) != nullptr;
-            if (!inside || (c->key != 0 && DMMNEM(c->key, t))) {
-                DMUNCHOOSE();
-                DMUNPULL();
+            if (!inside || (c->key != 0 && dm_mnem(c->key, t))) {
+                dm_unchoose();
+                dm_unpull();
             }
         }
         t = targetField;
@@ -156,12 +156,12 @@ void DMTARGET(DMCYCLE *c) {
             c->key = K_F1;
             targetField = nullptr;
         } else if (t && QFLDTYPE(t) == FK_BARCHOICE &&
-            (c->key == K_ENTER || (c->key != 0 && DMMNEM(c->key, t)))) {
+            (c->key == K_ENTER || (c->key != 0 && dm_mnem(c->key, t)))) {
             if (!(activeWindow->winFlags & WF_PULLDOWN)) {
                 if (modeFlags & MF_MFI)
                     fillBarTable(t);
                 targetField = MKPULLDN(t);
-                DMCURWIN();
+                dm_curwin();
                 redrawWindow = 1;
                 if (!c->defaultNo)
                     c->key = 0;
@@ -178,20 +178,20 @@ void DMTARGET(DMCYCLE *c) {
     }
 }
 
-void DMCLOSE(DMCYCLE *c) {
+void dm_close(DMCYCLE *c) {
     WINDOW *w = activeWindow;
     if (entryPending || !(w->winFlags & WF_CLOSEONEXIT) || c->key == K_F1 ||
-        !DMISEXIT(c, c->key))
+        !dm_isexit(c, c->key))
         return;
     bool cancel = c->key == K_ESC || c->key == K_F12;
     // A window operation (key 1) closes the pull-down without a choice too:
     // the choice under its cursor must not stay selected for the rules.
     if (cancel || c->key == 0x0001)
-        DMUNCHOOSE();
+        dm_unchoose();
     if (cancel)
         c->key = 0;
     bool fromLine = QFLDTYPE(currentField) == FK_LINE;
-    DMUNPULL();
+    dm_unpull();
     w = activeWindow;
     if (!w)
         return;

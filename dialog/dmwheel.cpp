@@ -14,12 +14,12 @@ enum { ROWS_PER_NOTCH = 3 };
 static FLD *wheelField(WINDOW *w) {
     if (pointerWindow != w || !QVIEWPRT(w, pointerRow, pointerCol))
         return nullptr;
-    DMCURWIN();
+    dm_curwin();
     FLD *f = QFIELD(pointerRow, pointerCol);
     return f && f->aux ? f : nullptr;
 }
 
-void DMWHEEL(void) {
+void dm_wheel(void) {
     WINDOW *w = activeWindow;
     if (!w)
         return;
@@ -27,11 +27,11 @@ void DMWHEEL(void) {
     if (!f)
         return;
     svc.HIDEPTR();
-    // (DMSCROLL brings the heading and row-number arrays along.)
-    s16 moved = DMSCROLL((eventFlags & EV_WHEELUP) ? 'u' : 'd', f, ROWS_PER_NOTCH);
+    // (dm_scroll brings the heading and row-number arrays along.)
+    s16 moved = dm_scroll((eventFlags & EV_WHEELUP) ? 'u' : 'd', f, ROWS_PER_NOTCH);
     svc.SHOWPTR();
     if (moved) {
-        DMCURWIN();
+        dm_curwin();
         targetField = QFIELD(w->cursorRow, w->cursorCol);
         redrawFields = 1;
     }

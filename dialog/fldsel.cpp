@@ -46,11 +46,11 @@ static void redrawContents(FLD *cell) {
 s16 FLDSEL(FLD *field) {
     if (!field)
         return 0;
-    TRACE(1, RN_FLDSEL, nullptr);
+    core_trace(1, RN_FLDSEL, nullptr);
     char note[48];
     std::snprintf(note, sizeof note, "  Top. fptr %lX :%.15s:",
                   (unsigned long)(uintptr_t)field, field->text ? field->text : "");
-    TRACE(4, RN_FLDSEL, note);
+    core_trace(4, RN_FLDSEL, note);
 
     s16 kind = QFLDTYPE(field);
     switch (kind) {
@@ -90,14 +90,14 @@ s16 FLDSEL(FLD *field) {
         break;
     }
     redrawField = 1;
-    TRACE(2, RN_FLDSEL, nullptr);
+    core_trace(2, RN_FLDSEL, nullptr);
     return 1;
 }
 
 s16 FLDDESEL(FLD *field) {
     if (!field)
         return 0;
-    TRACE(1, RN_FLDDESEL, nullptr);
+    core_trace(1, RN_FLDDESEL, nullptr);
     s16 kind = QFLDTYPE(field);
     if (kind == FK_MCHOICE && field->ext && *field->ext > 0 && core_marked(field)) {
         setMark(field, 5);
@@ -112,6 +112,6 @@ s16 FLDDESEL(FLD *field) {
             *field->link = 0;
     }
     redrawField = 1;
-    TRACE(2, RN_FLDDESEL, nullptr);
+    core_trace(2, RN_FLDDESEL, nullptr);
     return 1;
 }

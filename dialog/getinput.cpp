@@ -45,7 +45,7 @@ static void onPress(WINDOW *top, u16 *key) {
         edges |= 2;
     if (edges) {
         svc.BORDRAG(edges);
-        DMFORGET();
+        core_forget();
         asWindowOp(key);
     }
 }
@@ -56,7 +56,7 @@ static void onRelease(WINDOW *top, u16 *key) {
         return;
     if (c > w - 5) {
         svc.TBICONR();
-        DMFORGET();
+        core_forget();
         asWindowOp(key);
     } else if (c >= w - 7) {
         svc.TBICONL();

@@ -9,7 +9,7 @@
 
 // Brings every other array of the active window that shares a scroll group
 // with `moved` to the same left column or top row.
-void DMGROUPS(ARR *moved) {
+void dm_groups(ARR *moved) {
     for (VPB *vp = activeWindow->viewports; vp; vp = vp->next)
         for (FLD *f = vp->fields; f; f = f->next) {
             ARR *a = f->aux;
@@ -31,7 +31,7 @@ void DMGROUPS(ARR *moved) {
 
 FLD *GETNXTF(char direction, FLD *field) {
     if (!field)
-        FATALERR(RN_GETNXTF, ER_NULL, 0, 0, "");
+        core_fatal(RN_GETNXTF, ER_NULL, 0, 0, "");
     if (field->fieldNo == 0)
         return field->next;
 
@@ -42,7 +42,7 @@ FLD *GETNXTF(char direction, FLD *field) {
     case 'r': n = field->rightNo; break;
     case 'u': n = field->upNo; break;
     default:
-        FATALERR(RN_GETNXTF, ER_PARMS, (u8)direction, 0, "DIR");
+        core_fatal(RN_GETNXTF, ER_PARMS, (u8)direction, 0, "DIR");
     }
 
     // A negative number is an array's edge on an array cell. On any other
@@ -57,7 +57,7 @@ FLD *GETNXTF(char direction, FLD *field) {
         if (!moved)
             return nullptr;
         if (a->colGroup != 0 || a->rowGroup != 0)
-            DMGROUPS(a);
+            dm_groups(a);
         s16 kind = QFLDTYPE(field);
         // A grid cell is the spreadsheet's current cell, as a single
         // choice is the list's.

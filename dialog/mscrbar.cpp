@@ -27,7 +27,7 @@ static bool act(s16 type, FLD *part, ARR *a) {
     if (times < 1)
         times = 1;
     // The hold goes on only while every step moved.
-    return DMSCROLL(dir, part, times) == times;
+    return dm_scroll(dir, part, times) == times;
 }
 
 struct SLIDER {
@@ -97,12 +97,12 @@ void MSCRBAR(void) {
             if (row > a->extraRows)
                 row = a->extraRows;
             a->topRow = (s16)row;
-            arrSetTop(a);
+            core_settop(a);
             if (a->colGroup != 0 || a->rowGroup != 0)
-                DMGROUPS(a);
+                dm_groups(a);
         }
     }
-    DMCURWIN();
+    dm_curwin();
     targetField = QFIELD(w->cursorRow, w->cursorCol);
     redrawFields = 1;
     CLAMPPTR(0, 0, (s16)(25 * rowHeight - 1), 639);

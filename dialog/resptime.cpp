@@ -8,7 +8,7 @@
 void RESPTIME(void) {
     if (!(modeFlags & MF_MFI))
         return;
-    TRACE(1, RN_RESPTIME, nullptr);
+    core_trace(1, RN_RESPTIME, nullptr);
     modeFlags |= MF_INHIBIT;
     svc.PUTSTAT(24, 0, 80, 10, "       System-Inhibited");
     u32 until = svc.GETTICKS() + 18;
@@ -16,5 +16,5 @@ void RESPTIME(void) {
         ;
     modeFlags &= (u16)~MF_INHIBIT;
     svc.PUTSTAT(24, 0, 80, 10, "    ");
-    TRACE(2, RN_RESPTIME, nullptr);
+    core_trace(2, RN_RESPTIME, nullptr);
 }

@@ -34,7 +34,7 @@ void ly_bodyfields(BODY *b) {
         for (FLD *f = b->dmf->fields; f != nullptr && b->free > 0; f = f->next) {
             if (f->type != FK_HEADING)
                 continue;
-            ly_text(b->vp, b->next, (s16)(indent - 2), f->width, FK_HEADING, f->text);
+            pn_text(b->vp, b->next, (s16)(indent - 2), f->width, FK_HEADING, f->text);
             ly_skiprow(b);
         }
         if (b->free > 3)
@@ -51,7 +51,7 @@ void ly_bodyfields(BODY *b) {
         if (f->type == FK_ENTRY && f->fieldNo == FN_SELENTRY && (f->aux != nullptr || anchored)) {
             s16 row = f->aux != nullptr ? f->row : anchorRow;
             s16 col = f->aux != nullptr ? f->col : anchorCol;
-            ly_field(b->vp, f->text, row, col, 1, f->width, FK_ENTRY, f->link, f->flags,
+            pn_field(b->vp, f->text, row, col, 1, f->width, FK_ENTRY, f->link, f->flags,
                      f->fieldNo, f->rightNo, f->leftNo, f->upNo, f->downNo, f->help);
             pending = false;
             continue;
@@ -73,8 +73,8 @@ void ly_bodyfields(BODY *b) {
                 width = f->width;
                 lead = (s16)(promptCol - f->width);
             }
-            ly_text(b->vp, b->next, indent, width, FK_PROMPT, f->text);
-            ly_text(b->vp, b->next, (s16)(indent + width), lead, FK_LEADER, "");
+            pn_text(b->vp, b->next, indent, width, FK_PROMPT, f->text);
+            pn_text(b->vp, b->next, (s16)(indent + width), lead, FK_LEADER, "");
             break;
         }
         // A forms entry is an entry field of its own kind: it is
@@ -87,7 +87,7 @@ void ly_bodyfields(BODY *b) {
                 hidden = (s16)(width - room + 1);
                 width = (s16)(room - 1);
             }
-            FLD *d = ly_field(b->vp, f->text, row, col, 1, width, f->type, f->link,
+            FLD *d = pn_field(b->vp, f->text, row, col, 1, width, f->type, f->link,
                               f->flags, f->fieldNo, f->rightNo, f->leftNo,
                               f->upNo, f->downNo, f->help);
             if (d != nullptr)
@@ -99,7 +99,7 @@ void ly_bodyfields(BODY *b) {
         }
         case FK_SCHOICE: case FK_MCHOICE: case FK_BCHOICE: case FK_MCHOICERUN: {
             s16 width = f->width <= room ? f->width : (s16)(room - 1);
-            FLD *d = ly_field(b->vp, f->text, b->next, fieldCol, 1, width, f->type,
+            FLD *d = pn_field(b->vp, f->text, b->next, fieldCol, 1, width, f->type,
                               f->link, f->flags, f->fieldNo, f->rightNo,
                               f->leftNo, f->upNo, f->downNo, f->help);
             if (d != nullptr) {
@@ -121,7 +121,7 @@ void ly_bodyfields(BODY *b) {
             break;
         }
         case FK_LINE: {
-            FLD *d = ly_field(b->vp, f->text, b->next, 1, 1, W, FK_LINE, f->link, 0,
+            FLD *d = pn_field(b->vp, f->text, b->next, 1, 1, W, FK_LINE, f->link, 0,
                               f->fieldNo, f->rightNo, f->leftNo, f->upNo,
                               f->downNo, f->help);
             pending = false;
@@ -131,7 +131,7 @@ void ly_bodyfields(BODY *b) {
         }
         case FK_TEXT: {
             s16 width = f->width + indent >= W ? (s16)(W - indent - 1) : f->width;
-            ly_text(b->vp, b->next, indent, width, FK_TEXT, f->text);
+            pn_text(b->vp, b->next, indent, width, FK_TEXT, f->text);
             pending = false;
             ly_skiprow(b);
             break;

@@ -26,7 +26,7 @@ static void headings(BODY *b, bool both) {
         if (f->type != FK_HEADING)
             continue;
         s16 width = x + f->width + 1 >= b->W ? (s16)(b->W - x - 1) : f->width;
-        ly_text(b->vp, b->next, x, width, FK_HEADING, f->text);
+        pn_text(b->vp, b->next, x, width, FK_HEADING, f->text);
         ly_skiprow(b);
         avail--;
     }
@@ -34,13 +34,13 @@ static void headings(BODY *b, bool both) {
 
 static void indicators(BODY *b, ARR *ar) {
     if (b->rowInd != nullptr) {
-        FLD *f = ly_loc(b->vp, b->lastText, 1, (s16)(b->W - 1), FK_ROWPOS, ar);
+        FLD *f = pn_loc(b->vp, b->lastText, 1, (s16)(b->W - 1), FK_ROWPOS, ar);
         if (f != nullptr)
             f->text = b->rowInd->text;
         b->lastText++;
     }
     if (b->colInd != nullptr) {
-        FLD *f = ly_loc(b->vp, b->lastText, 1, (s16)(b->W - 1), FK_COLPOS, ar);
+        FLD *f = pn_loc(b->vp, b->lastText, 1, (s16)(b->W - 1), FK_COLPOS, ar);
         if (f != nullptr)
             f->text = b->colInd->text;
         b->lastText++;
@@ -49,25 +49,25 @@ static void indicators(BODY *b, ARR *ar) {
 
 static void moreLine(BODY *b, ARR *ar) {
     const s16 W = b->W, row = b->lastText;
-    ly_text(b->vp, row, (s16)(W - 14), 5, FK_PANELID, moreLabel);
-    ly_loc(b->vp, row, (s16)(W - 8), 1, FK_MORELEFT, ar);
-    ly_loc(b->vp, row, (s16)(W - 6), 1, FK_MOREUP, ar);
-    ly_loc(b->vp, row, (s16)(W - 4), 1, FK_MOREDOWN, ar);
-    ly_loc(b->vp, row, (s16)(W - 2), 1, FK_MORERIGHT, ar);
+    pn_text(b->vp, row, (s16)(W - 14), 5, FK_PANELID, moreLabel);
+    pn_loc(b->vp, row, (s16)(W - 8), 1, FK_MORELEFT, ar);
+    pn_loc(b->vp, row, (s16)(W - 6), 1, FK_MOREUP, ar);
+    pn_loc(b->vp, row, (s16)(W - 4), 1, FK_MOREDOWN, ar);
+    pn_loc(b->vp, row, (s16)(W - 2), 1, FK_MORERIGHT, ar);
 }
 
 static void scrollBar(BODY *b, ARR *ar, s16 rows, s16 width) {
     const s16 col = (s16)(b->W - 1), top = b->next;
     const s16 last = (s16)(top + rows - 1);
-    ly_loc(b->vp, top, col, width, FK_UPARROW, ar);
+    pn_loc(b->vp, top, col, width, FK_UPARROW, ar);
     if (rows > 4) {
-        ly_loc(b->vp, (s16)(top + 1), col, width, FK_PAGEUP, ar);
-        ly_vsbar(b->vp, (s16)(top + 2), col, width, (s16)(rows - 4), ar);
-        ly_loc(b->vp, (s16)(last - 1), col, width, FK_PAGEDOWN, ar);
+        pn_loc(b->vp, (s16)(top + 1), col, width, FK_PAGEUP, ar);
+        pn_vsbar(b->vp, (s16)(top + 2), col, width, (s16)(rows - 4), ar);
+        pn_loc(b->vp, (s16)(last - 1), col, width, FK_PAGEDOWN, ar);
     } else if (rows > 2) {
-        ly_vsbar(b->vp, (s16)(top + 1), col, width, (s16)(rows - 2), ar);
+        pn_vsbar(b->vp, (s16)(top + 1), col, width, (s16)(rows - 2), ar);
     }
-    ly_loc(b->vp, last, col, width, FK_DOWNARROW, ar);
+    pn_loc(b->vp, last, col, width, FK_DOWNARROW, ar);
 }
 
 // The array of the list with rows visible rows at (next, x).
@@ -75,7 +75,7 @@ static ARR *listArray(BODY *b, s16 x, s16 width, s16 rows) {
     FLD *list = b->list;
     s16 extra = (s16)(b->listTotal - rows);
     s16 sel = list->ext != nullptr ? (s16)(b->notedSel + 1) : 0;
-    ARR *ar = ly_array(b->vp, list->text, b->next, x, width, b->listStride, rows,
+    ARR *ar = pn_array(b->vp, list->text, b->next, x, width, b->listStride, rows,
                        1, extra, 0, &b->dmf->singleSel, list->flags,
                        list->fieldNo, list->help, 0, 0, sel);
     if (ar == nullptr)
@@ -83,7 +83,7 @@ static ARR *listArray(BODY *b, s16 x, s16 width, s16 rows) {
     if (extra > 0) {
         s16 top = b->notedTop < 0 ? 0 : b->notedTop;
         ar->topRow = top + rows < b->listTotal ? top : extra;
-        arrSetTop(ar);
+        core_settop(ar);
     }
     // The selection entry of a numbered list stays anchored on the list as
     // it is laid out now, and marks the array of this layout.
@@ -159,7 +159,7 @@ static void mfiList(BODY *b) {
         rows = b->listTotal;
     s16 used = rows;
     if (scrolls && keyAreaMode != 0 && rows > 0) {
-        ly_text(b->vp, (s16)(b->next + rows - 1), 1, W, FK_SEPARATOR, "");
+        pn_text(b->vp, (s16)(b->next + rows - 1), 1, W, FK_SEPARATOR, "");
         rows--;
     }
     if (rows > 0) {
@@ -191,7 +191,7 @@ void ly_bodylist(BODY *b) {
             ly_skiprow(b);
             if (both)
                 ly_skiprow(b);
-            ly_text(b->vp, b->next, 1, b->W, FK_SEPARATOR, "");
+            pn_text(b->vp, b->next, 1, b->W, FK_SEPARATOR, "");
             if (b->next > 1)
                 ly_skiprow(b);
         }

@@ -19,15 +19,15 @@ static void titleLine(BODY *b) {
     if (x < 1)
         x = 1;
     if (len + 2 < W)
-        ly_text(b->vp, b->next, (s16)(x + 2), len, FK_TITLE, b->title->text);
+        pn_text(b->vp, b->next, (s16)(x + 2), len, FK_TITLE, b->title->text);
     else
-        ly_text(b->vp, b->next, x, (s16)(W - 2), FK_TITLE, b->title->text);
+        pn_text(b->vp, b->next, x, (s16)(W - 2), FK_TITLE, b->title->text);
     if (b->panelId != nullptr) {
         s16 idLen = b->panelId->width;
         if (idLen + 1 < x)
-            ly_text(b->vp, b->next, 2, idLen, FK_PANELID, b->panelId->text);
+            pn_text(b->vp, b->next, 2, idLen, FK_PANELID, b->panelId->text);
         else if (x > 2)
-            ly_text(b->vp, b->next, 2, (s16)(x - 2), FK_PANELID, b->panelId->text);
+            pn_text(b->vp, b->next, 2, (s16)(x - 2), FK_PANELID, b->panelId->text);
     }
     b->lastText = b->next;
     ly_skiprow(b);
@@ -46,7 +46,7 @@ static void instructions(BODY *b) {
         if (f->type != FK_INSTRUCT)
             continue;
         s16 width = f->width + 2 >= W ? (s16)(W - 2) : f->width;
-        ly_text(b->vp, b->next, 2, width, FK_INSTRUCT, f->text);
+        pn_text(b->vp, b->next, 2, width, FK_INSTRUCT, f->text);
         b->lastText = b->next;
         ly_skiprow(b);
         avail--;
@@ -57,7 +57,7 @@ void ly_bodytext(BODY *b) {
     if (b->title != nullptr)
         titleLine(b);
     else if (b->panelId != nullptr)
-        ly_text(b->vp, b->next, 2, b->panelId->width, FK_PANELID, b->panelId->text);
+        pn_text(b->vp, b->next, 2, b->panelId->width, FK_PANELID, b->panelId->text);
     if (b->nInstr > 0)
         instructions(b);
 }

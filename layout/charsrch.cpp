@@ -101,10 +101,10 @@ static void firstLetter(u16 key, FLD *field) {
 }
 
 u16 CHARSRCH(u16 key, FLD *field) {
-    TRACE(1, RN_CHARSRCH, nullptr);
+    core_trace(1, RN_CHARSRCH, nullptr);
     WINDOW *w = activeWindow;
     if (w == nullptr || field == nullptr) {
-        TRACE(2, RN_CHARSRCH, nullptr);
+        core_trace(2, RN_CHARSRCH, nullptr);
         return key;
     }
     VPB *vp = QVIEWPRT(w, field->row, field->col);
@@ -112,7 +112,7 @@ u16 CHARSRCH(u16 key, FLD *field) {
     if (vp != nullptr) {
         if (QFLDTYPE(field) == FK_MCHOICERUN && field->numberChar != 0) {
             if (groupMember(key, field)) {
-                TRACE(2, RN_CHARSRCH, nullptr);
+                core_trace(2, RN_CHARSRCH, nullptr);
                 return key;
             }
         } else {
@@ -128,7 +128,7 @@ u16 CHARSRCH(u16 key, FLD *field) {
                 bool bar = QFLDTYPE(f) == FK_BARCHOICE;
                 if (match && ((modeFlags & MF_MFI) || !bar || fromBar)) {
                     targetField = f;
-                    TRACE(2, RN_CHARSRCH, nullptr);
+                    core_trace(2, RN_CHARSRCH, nullptr);
                     return bar ? key : (u16)KEY_ENTER;
                 }
             }
@@ -138,13 +138,13 @@ u16 CHARSRCH(u16 key, FLD *field) {
         for (FLD *f = v->fields; f != nullptr; f = f->next) {
             if (f->accelKey != 0 && f->accelKey == key && QFLDSTOP(f)) {
                 targetField = f;
-                TRACE(2, RN_CHARSRCH, nullptr);
+                core_trace(2, RN_CHARSRCH, nullptr);
                 return KEY_ENTER;
             }
         }
     }
     if (vp != nullptr && !mnemonics && key < 0x100 && std::isalpha(key))
         firstLetter(key, field);
-    TRACE(2, RN_CHARSRCH, nullptr);
+    core_trace(2, RN_CHARSRCH, nullptr);
     return key;
 }

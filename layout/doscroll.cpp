@@ -8,9 +8,9 @@
 #include "layout/layout.h"
 
 s16 DOSCROLL(char direction, FLD *field) {
-    TRACE(1, RN_DOSCROLL, nullptr);
+    core_trace(1, RN_DOSCROLL, nullptr);
     if (field == nullptr || field->aux == nullptr) {
-        TRACE(2, RN_DOSCROLL, nullptr);
+        core_trace(2, RN_DOSCROLL, nullptr);
         return 0;
     }
     ARR *ar = field->aux;
@@ -46,7 +46,7 @@ s16 DOSCROLL(char direction, FLD *field) {
     }
     if (moved) {
         svc.HIDEPTR();
-        arrSetTop(ar);
+        core_settop(ar);
         if (modeFlags & MF_MFI) {
             redrawFields = 1;
         } else {
@@ -56,6 +56,6 @@ s16 DOSCROLL(char direction, FLD *field) {
         }
         svc.SHOWPTR();
     }
-    TRACE(2, RN_DOSCROLL, nullptr);
+    core_trace(2, RN_DOSCROLL, nullptr);
     return moved ? 1 : 0;
 }

@@ -17,10 +17,10 @@ static void blankKeyRow(WINDOW *w, VPB *vp, s16 row) {
 }
 
 void DRAWFLDS(void) {
-    TRACE(1, RN_DRAWFLDS, nullptr);
+    core_trace(1, RN_DRAWFLDS, nullptr);
     WINDOW *w = currentWindow;
     if (w == nullptr) {
-        TRACE(2, RN_DRAWFLDS, nullptr);
+        core_trace(2, RN_DRAWFLDS, nullptr);
         return;
     }
     svc.HIDEPTR();
@@ -34,5 +34,5 @@ void DRAWFLDS(void) {
             DRWFIELD(w, f);
     }
     svc.SHOWPTR();
-    TRACE(2, RN_DRAWFLDS, nullptr);
+    core_trace(2, RN_DRAWFLDS, nullptr);
 }

@@ -8,10 +8,10 @@
 #include "layout/layout.h"
 
 s16 DRAWT1FS(s16 fieldNo) {
-    TRACE(1, RN_DRAWT1FS, nullptr);
+    core_trace(1, RN_DRAWT1FS, nullptr);
     WINDOW *w = activeWindow;
     if (w == nullptr) {
-        TRACE(2, RN_DRAWT1FS, nullptr);
+        core_trace(2, RN_DRAWT1FS, nullptr);
         return 0;
     }
     s16 previous = w->curField;
@@ -27,6 +27,6 @@ s16 DRAWT1FS(s16 fieldNo) {
         }
     }
     svc.SHOWPTR();
-    TRACE(2, RN_DRAWT1FS, nullptr);
+    core_trace(2, RN_DRAWT1FS, nullptr);
     return 0;
 }

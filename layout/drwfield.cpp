@@ -53,14 +53,14 @@ static void hidden(DRAW *d) {
 }
 
 s16 DRWFIELD(WINDOW *window, FLD *field) {
-    TRACE(1, RN_DRWFIELD, nullptr);
+    core_trace(1, RN_DRWFIELD, nullptr);
     if (window == nullptr || field == nullptr) {
-        TRACE(2, RN_DRWFIELD, nullptr);
+        core_trace(2, RN_DRWFIELD, nullptr);
         return 0;
     }
     s16 k = QFLDTYPE(field);
     if (core_ispulldef(k)) {
-        TRACE(2, RN_DRWFIELD, nullptr);
+        core_trace(2, RN_DRWFIELD, nullptr);
         return 0;
     }
     DRAW d = {};
@@ -92,6 +92,6 @@ s16 DRWFIELD(WINDOW *window, FLD *field) {
         ly_drawtext(&d);
     }
     svc.SHOWPTR();
-    TRACE(2, RN_DRWFIELD, nullptr);
+    core_trace(2, RN_DRWFIELD, nullptr);
     return 0;
 }

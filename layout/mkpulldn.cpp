@@ -22,14 +22,14 @@ static bool isItem(const FLD *f) {
 }
 
 static s16 keyNameLen(u16 key) {
-    const char *name = key != 0 ? KEYNAMEOF(key) : nullptr;
+    const char *name = key != 0 ? pn_keyname(key) : nullptr;
     return name != nullptr ? (s16)std::strlen(name) : -1;
 }
 
 // A copy of the item's text that also shows the accelerator's name from
 // column t; the pull-down's display field owns it.
 static char *withAccel(const FLD *item, s16 t, s16 a) {
-    const char *name = KEYNAMEOF(item->accelKey);
+    const char *name = pn_keyname(item->accelKey);
     size_t len = std::strlen(item->text);
     if (name == nullptr || (s16)len >= t + a - 1)
         return nullptr;
@@ -45,9 +45,9 @@ static char *withAccel(const FLD *item, s16 t, s16 a) {
 }
 
 FLD *MKPULLDN(FLD *choice) {
-    TRACE(1, RN_MKPULLDN, nullptr);
+    core_trace(1, RN_MKPULLDN, nullptr);
     if (choice == nullptr || currentWindow == nullptr || activeWindow == nullptr)
-        FATALERR(RN_MKPULLDN, ER_NULL, 0, 0, "MKPULLDN");
+        core_fatal(RN_MKPULLDN, ER_NULL, 0, 0, "MKPULLDN");
     FLDSEL(choice);
     currentWindow->curField = choice->fieldNo;
 
@@ -96,8 +96,8 @@ FLD *MKPULLDN(FLD *choice) {
     s16 bottom = keyAreaMode != 0 ? 3 : 2;
     WINDOW *pull = svc.MKWINDOW((s16)(j + lines + bottom), w, nullptr, nullptr, WS_PULLDOWN);
     if (pull == nullptr) {
-        TRACE(4, RN_MKPULLDN, "NULL MKWINDOW");
-        TRACE(2, RN_MKPULLDN, nullptr);
+        core_trace(4, RN_MKPULLDN, "NULL MKWINDOW");
+        core_trace(2, RN_MKPULLDN, nullptr);
         return nullptr;
     }
     activeWindow = currentWindow = pull;
@@ -187,7 +187,7 @@ FLD *MKPULLDN(FLD *choice) {
                 fieldKind = FK_ENTRY;
             }
         }
-        FLD *d = ly_field(vp, text, row, col, 1, width, fieldKind, item->link,
+        FLD *d = pn_field(vp, text, row, col, 1, width, fieldKind, item->link,
                           item->flags, item->fieldNo, choice->rightNo,
                           choice->leftNo, item->upNo, item->downNo, item->help);
         if (d == nullptr) {
@@ -219,25 +219,25 @@ FLD *MKPULLDN(FLD *choice) {
         s16 firstNo = first != nullptr ? first->fieldNo : (s16)FN_CANCEL;
         if (several && !mfi) {
             if (modeFlags & MF_CHARMARKS)
-                ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
-            FLD *enter = ly_field(vp, const_cast<char *>(enterLabel), (s16)(r + 1), 1,
+                pn_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
+            FLD *enter = pn_field(vp, const_cast<char *>(enterLabel), (s16)(r + 1), 1,
                                   1, 7, FK_KEYCHOICE, choice->link, fl, FN_ENTER, FN_CANCEL,
                                   choice->leftNo, lastNo, firstNo, nullptr);
             if (enter != nullptr && last != nullptr)
                 last->downNo = FN_ENTER;
-            ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 8, 1, 12, FK_KEYCHOICE,
+            pn_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 8, 1, 12, FK_KEYCHOICE,
                      choice->link, fl, FN_CANCEL, choice->rightNo, FN_ENTER,
                      lastNo, firstNo, nullptr);
         } else if (bigGroup && !mfi && last != nullptr) {
-            ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
-            ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), last->col, 1,
+            pn_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
+            pn_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), last->col, 1,
                      last->width, FK_SCHOICE, choice->link, fl, FN_CANCEL, choice->rightNo,
                      choice->leftNo, lastNo, firstNo, nullptr);
             last->downNo = FN_CANCEL;
         } else {
             if (several || (modeFlags & MF_CHARMARKS))
-                ly_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
-            ly_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 1, 1, 12, FK_KEYCHOICE,
+                pn_text(vp, r, 1, (s16)(w - 2), FK_SEPARATOR, "");
+            pn_field(vp, const_cast<char *>(cancelLabel), (s16)(r + 1), 1, 1, 12, FK_KEYCHOICE,
                      choice->link, fl, FN_CANCEL, choice->rightNo, choice->leftNo,
                      lastNo, firstNo, nullptr);
             if (last != nullptr)
@@ -249,6 +249,6 @@ FLD *MKPULLDN(FLD *choice) {
     FLD *result = openAtLast ? last : first;
     if (result == nullptr)
         result = FINDFLD(pull, FN_CANCEL); // only blank lines: the cancel item
-    TRACE(2, RN_MKPULLDN, nullptr);
+    core_trace(2, RN_MKPULLDN, nullptr);
     return result;
 }

@@ -1,4 +1,4 @@
-// RMARRAYS: releases the arrays that a layout made in a viewport. The
+// ly_rmarrays: releases the arrays that a layout made in a viewport. The
 // section arrays that a spreadsheet section pushes on its viewport belong
 // to their logical field and stay in the list.
 //
@@ -24,14 +24,14 @@ static bool sectionArray(const ARR *a, const DMF *dmf) {
     if (dmf == nullptr)
         return false;
     for (const FLD *f = dmf->fields; f != nullptr; f = f->next)
-        if (f->aux == a && fldOwnsArray(f))
+        if (f->aux == a && pn_ownsarray(f))
             return true;
     return false;
 }
 
-s16 RMARRAYS(VPB *viewport, DMF *dmf) {
+s16 ly_rmarrays(VPB *viewport, DMF *dmf) {
     if (viewport == nullptr)
-        FATALERR(RN_RMFIELDS, ER_NULL, 0, 0, "RMARRAYS");
+        core_fatal(RN_RMFIELDS, ER_NULL, 0, 0, "RMARRAYS");
     core_checkvp(RN_RMFIELDS, CK_ENTRY, viewport);
     ARR **link = &viewport->arrays;
     while (*link != nullptr) {

@@ -10,7 +10,7 @@
 // Invariants: afterwards the viewport has no fields and no pointer of the
 // dialog state points at one; the viewport, its arrays and every text a
 // display field only points into (a logical field's, an array's data, a
-// shared label) stay. Arrays go after their cells: RMARRAYS runs next.
+// shared label) stay. Arrays go after their cells: ly_rmarrays runs next.
 #include <cassert>
 #include <cstring>
 
@@ -21,9 +21,9 @@
 #include "layout/layout.h"
 
 s16 RMFIELDS(VPB *viewport) {
-    TRACE(1, RN_RMFIELDS, nullptr);
+    core_trace(1, RN_RMFIELDS, nullptr);
     if (viewport == nullptr)
-        FATALERR(RN_RMFIELDS, ER_NULL, 0, 0, "RMFIELDS");
+        core_fatal(RN_RMFIELDS, ER_NULL, 0, 0, "RMFIELDS");
     core_checkvp(RN_RMFIELDS, CK_ENTRY, viewport);
     // The viewport may be released next; SIZEXIT finds the cursor's again.
     core_fieldsgoing(viewport);
@@ -38,6 +38,6 @@ s16 RMFIELDS(VPB *viewport) {
     }
     viewport->fields = nullptr;
     core_checkvp(RN_RMFIELDS, CK_EXIT, viewport);
-    TRACE(2, RN_RMFIELDS, nullptr);
+    core_trace(2, RN_RMFIELDS, nullptr);
     return 0;
 }

@@ -31,9 +31,9 @@ static FLD *groupMember(WINDOW *w, FLD *f) {
 }
 
 s16 SETANYFD(WINDOW *window) {
-    TRACE(1, RN_SETANYFD, nullptr);
+    core_trace(1, RN_SETANYFD, nullptr);
     if (window == nullptr) {
-        TRACE(2, RN_SETANYFD, nullptr);
+        core_trace(2, RN_SETANYFD, nullptr);
         return 0;
     }
     VPB *last = window->viewports;
@@ -57,7 +57,7 @@ s16 SETANYFD(WINDOW *window) {
             } else {
                 FLD *to = groupMember(window, f);
                 s16 r = place(window, to, to->row, to->col);
-                TRACE(2, RN_SETANYFD, nullptr);
+                core_trace(2, RN_SETANYFD, nullptr);
                 return r;
             }
         }
@@ -73,11 +73,11 @@ s16 SETANYFD(WINDOW *window) {
             r = place(window, fallback, 2, 1);
         else
             r = place(window, fallback, fallback->row, fallback->col);
-        TRACE(2, RN_SETANYFD, nullptr);
+        core_trace(2, RN_SETANYFD, nullptr);
         return r;
     }
     window->cursorRow = window->cursorCol = 0;
     window->curField = 0;
-    TRACE(2, RN_SETANYFD, nullptr);
+    core_trace(2, RN_SETANYFD, nullptr);
     return 0;
 }

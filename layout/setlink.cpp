@@ -9,7 +9,7 @@ s16 SETLINK(WINDOW *window, s16 fieldNo, s16 firstNo, s16 rowsLeft) {
     FLD *field = FINDFLD(window, fieldNo);
     FLD *head = FINDFLD(window, first);
     if (field == nullptr || head == nullptr)
-        FATALERR(RN_SIZEXIT, ER_NULL, (u16)fieldNo, (u16)firstNo, "SETLINK");
+        core_fatal(RN_SIZEXIT, ER_NULL, (u16)fieldNo, (u16)firstNo, "SETLINK");
     if (rowsLeft == 0) {
         field->rightNo = field->downNo = first;
         head->leftNo = head->upNo = fieldNo;

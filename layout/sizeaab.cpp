@@ -16,7 +16,7 @@ static void copyKeys(FLD *d, const FLD *f) {
 }
 
 s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
-    TRACE(1, RN_SIZEAAB, nullptr);
+    core_trace(1, RN_SIZEAAB, nullptr);
     s16 r = (window->winFlags & WF_NOTITLE) ? 1 : 2;
     s16 c = 4;
     s16 room = (s16)(window->width - 5);
@@ -26,7 +26,7 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
     while (vp != nullptr && vp->kind != VK_BAR)
         vp = vp->next;
     if (vp == nullptr) {
-        TRACE(2, RN_SIZEAAB, nullptr);
+        core_trace(2, RN_SIZEAAB, nullptr);
         return 0;
     }
     vp->defRow = vp->row = r;
@@ -38,13 +38,13 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
     for (FLD *f = dmf->fields; f != nullptr && n > 0; f = f->next) {
         if (f->type == FK_BARCHOICE && f->fieldNo == FN_HELP) {
             if (!(modeFlags & MF_MFI)) {
-                ly_field(vp, f->text, r, (s16)(window->width - 11), 1, 10, FK_BARCHOICE, word,
+                pn_field(vp, f->text, r, (s16)(window->width - 11), 1, 10, FK_BARCHOICE, word,
                          0, FN_HELP, FN_HELP, FN_HELP, FN_HELP, FN_HELP, f->help);
                 room = (s16)(room - 10);
             }
         } else if (f->type == FK_BARCHOICE) {
             if (f->width < room) {
-                copyKeys(ly_field(vp, f->text, r, c, 1, f->width, FK_BARCHOICE, word, f->flags,
+                copyKeys(pn_field(vp, f->text, r, c, 1, f->width, FK_BARCHOICE, word, f->flags,
                                   f->fieldNo, f->rightNo, f->leftNo, f->upNo,
                                   f->downNo, f->help),
                          f);
@@ -56,7 +56,7 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
                 vp->defHeight = ++vp->height;
                 n--;
                 if (n != 0) {
-                    copyKeys(ly_field(vp, f->text, r, 4, 1, f->width, FK_BARCHOICE, word,
+                    copyKeys(pn_field(vp, f->text, r, 4, 1, f->width, FK_BARCHOICE, word,
                                       f->flags, f->fieldNo, f->rightNo, f->leftNo,
                                       f->upNo, f->downNo, f->help),
                              f);
@@ -70,7 +70,7 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
             s16 col = c;
             if (col > vp->col + vp->width - 1)
                 col = (s16)(vp->col + vp->width - 1);
-            copyKeys(ly_field(vp, f->text, r, col, 1, f->width, f->type, f->link,
+            copyKeys(pn_field(vp, f->text, r, col, 1, f->width, f->type, f->link,
                               f->flags, f->fieldNo, f->rightNo, f->leftNo, f->upNo,
                               f->downNo, f->help),
                      f);
@@ -82,9 +82,9 @@ s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows) {
     }
     if ((modeFlags & (MF_ROW8 | MF_MFI)) && n != 0) {
         vp->defHeight = ++vp->height;
-        ly_text(vp, r, 1, (s16)(window->width - 2), FK_SEPARATOR, "\xC4");
+        pn_text(vp, r, 1, (s16)(window->width - 2), FK_SEPARATOR, "\xC4");
         n--;
     }
-    TRACE(2, RN_SIZEAAB, nullptr);
+    core_trace(2, RN_SIZEAAB, nullptr);
     return (s16)(rows - n);
 }

@@ -71,7 +71,7 @@ static s16 keyArea(WINDOW *w, DMF *dmf, VPB *vp, s16 *r) {
             room[line] = 0; // the line is closed
             continue;
         }
-        FLD *d = ly_field(vp, f->text, (s16)(*r + line), col[line], 1, f->width,
+        FLD *d = pn_field(vp, f->text, (s16)(*r + line), col[line], 1, f->width,
                           FK_KEYCHOICE, &dmf->barSel[0], 0, f->fieldNo, f->rightNo,
                           f->leftNo, f->upNo, f->downNo, f->help);
         if (d == nullptr) {
@@ -98,7 +98,7 @@ static s16 keyArea(WINDOW *w, DMF *dmf, VPB *vp, s16 *r) {
 }
 
 s16 SIZECAB(WINDOW *window, DMF *dmf) {
-    TRACE(1, RN_SIZECAB, nullptr);
+    core_trace(1, RN_SIZECAB, nullptr);
     s16 r = (s16)(window->height - 2);
     s16 used = 0, extra = 0;
     VPB *selection = nullptr;
@@ -119,11 +119,11 @@ s16 SIZECAB(WINDOW *window, DMF *dmf) {
         // Blank the entry, never past its own two characters.
         std::memset(selEntryBuf, ' ', sizeof selEntryBuf - 1);
         selEntryBuf[sizeof selEntryBuf - 1] = '\0';
-        ly_text(selection, r, 2, 15, FK_INSTRUCT, "Selection ===> ");
-        ly_field(selection, selEntryBuf, r, 17, 1, 2, FK_LINE, nullptr, 0, FN_SELENTRY,
+        pn_text(selection, r, 2, 15, FK_INSTRUCT, "Selection ===> ");
+        pn_field(selection, selEntryBuf, r, 17, 1, 2, FK_LINE, nullptr, 0, FN_SELENTRY,
                  FN_SELENTRY, FN_SELENTRY, FN_SELENTRY, FN_SELENTRY, nullptr);
         used++;
     }
-    TRACE(2, RN_SIZECAB, nullptr);
+    core_trace(2, RN_SIZECAB, nullptr);
     return used;
 }

@@ -31,7 +31,7 @@ static void reopen(WINDOW *pull, s16 choiceNo) {
 static void refit(WINDOW *w) {
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {
         RMFIELDS(vp);
-        RMARRAYS(vp, w->dmfStack);
+        ly_rmarrays(vp, w->dmfStack);
         vp->defWidth = vp->width = (s16)(w->width - 2);
     }
 }
@@ -56,7 +56,7 @@ static s16 clampTo(s16 v, s16 size) {
 static void layoutPanel(WINDOW *w) {
     DMF *dmf = w->dmfStack;
     if (dmf == nullptr)
-        FATALERR(RN_SIZEXIT, ER_NULL, w->winFlags, 0, w->title);
+        core_fatal(RN_SIZEXIT, ER_NULL, w->winFlags, 0, w->title);
 
     // The cursor's field and offset, kept here and not in the DMF: those
     // words belong to the removal of the panel.
@@ -91,7 +91,7 @@ static void layoutPanel(WINDOW *w) {
             }
         }
         RMFIELDS(vp);
-        RMARRAYS(vp, dmf);
+        ly_rmarrays(vp, dmf);
         vp->defRow = vp->row = 0;
         vp->defHeight = vp->height = 0;
     }
@@ -176,7 +176,7 @@ static void layoutPanel(WINDOW *w) {
 }
 
 void SIZEXIT(void) {
-    TRACE(1, RN_SIZEXIT, nullptr);
+    core_trace(1, RN_SIZEXIT, nullptr);
     core_check(RN_SIZEXIT, CK_ENTRY);
     WINDOW *w = activeWindow != nullptr ? activeWindow : currentWindow;
 
@@ -221,5 +221,5 @@ void SIZEXIT(void) {
     }
     redrawWindow = 1;
     core_check(RN_SIZEXIT, CK_LAIDOUT);
-    TRACE(2, RN_SIZEXIT, nullptr);
+    core_trace(2, RN_SIZEXIT, nullptr);
 }

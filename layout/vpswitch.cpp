@@ -8,12 +8,12 @@
 #include "layout/layout.h"
 
 void VPSWITCH(void) {
-    TRACE(1, RN_VPSWITCH, nullptr);
+    core_trace(1, RN_VPSWITCH, nullptr);
     WINDOW *w = activeWindow;
     currentViewport = w != nullptr ? QVIEWPRT(w, w->cursorRow, w->cursorCol) : nullptr;
     VPB *from = currentViewport;
     if (from == nullptr) {
-        TRACE(2, RN_VPSWITCH, nullptr);
+        core_trace(2, RN_VPSWITCH, nullptr);
         return;
     }
     const bool inBar = from->kind == VK_BAR;
@@ -22,7 +22,7 @@ void VPSWITCH(void) {
         if (back != nullptr) {
             targetField = back;
             redrawField = 1;
-            TRACE(2, RN_VPSWITCH, nullptr);
+            core_trace(2, RN_VPSWITCH, nullptr);
             return;
         }
     }
@@ -36,10 +36,10 @@ void VPSWITCH(void) {
             if (QFLDSTOP(f)) {
                 targetField = f;
                 redrawField = 1;
-                TRACE(2, RN_VPSWITCH, nullptr);
+                core_trace(2, RN_VPSWITCH, nullptr);
                 return;
             }
         }
     }
-    TRACE(2, RN_VPSWITCH, nullptr);
+    core_trace(2, RN_VPSWITCH, nullptr);
 }

@@ -8,7 +8,7 @@
 #include "layout/layout.h"
 
 s16 WINRDRAW(void) {
-    TRACE(1, RN_WINRDRAW, nullptr);
+    core_trace(1, RN_WINRDRAW, nullptr);
     WINDOW *keep = currentWindow;
     svc.HIDEPTR();
     svc.CLRSCRN();
@@ -27,6 +27,6 @@ s16 WINRDRAW(void) {
     repaintingNow = 0;
     currentWindow = keep; // the walk only borrows it
     svc.SHOWPTR();
-    TRACE(2, RN_WINRDRAW, nullptr);
+    core_trace(2, RN_WINRDRAW, nullptr);
     return 0;
 }

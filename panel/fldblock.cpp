@@ -15,7 +15,7 @@
 // internal fault.
 static DMF *toppanel(u16 routine) {
     if (currentWindow == nullptr || currentWindow->dmfStack == nullptr)
-        FATALERR(routine, ER_NULL, 0, 0, "no current panel");
+        core_fatal(routine, ER_NULL, 0, 0, "no current panel");
     return currentWindow->dmfStack;
 }
 
@@ -36,10 +36,10 @@ static FLD *appendfld(FLD **list) {
 }
 
 DMF *MKDMFLOW(const char *name) {
-    TRACE(1, RN_MKDMFLOW, nullptr);
+    core_trace(1, RN_MKDMFLOW, nullptr);
     WINDOW *w = activeWindow;
     if (w == nullptr)
-        FATALERR(RN_MKDMFLOW, ER_NULL, 0, 0, "no active window");
+        core_fatal(RN_MKDMFLOW, ER_NULL, 0, 0, "no active window");
 
     DMF *dmf = (DMF *)SYSALLOC(sizeof(DMF));
     std::memcpy(dmf->eye, "DMF", 4);
@@ -70,7 +70,7 @@ DMF *MKDMFLOW(const char *name) {
     w->dmfStack = dmf;
     dmf->savedViewports = w->viewports;
     w->viewports = nullptr;
-    TRACE(2, RN_MKDMFLOW, nullptr);
+    core_trace(2, RN_MKDMFLOW, nullptr);
     return dmf;
 }
 
@@ -80,7 +80,7 @@ FLD *MKDMFLD(s16 type, const char *text) {
         text = "";
     size_t len = std::strlen(text);
     if (len >= 0x7FFF)
-        FATALERR(RN_MKDMFLD, ER_PARMS, (u16)type, 0, "text too long");
+        core_fatal(RN_MKDMFLD, ER_PARMS, (u16)type, 0, "text too long");
 
     FLD *f = appendfld(&dmf->fields);
     f->text = (char *)SYSALLOC((u16)(len + 1));
@@ -104,7 +104,7 @@ FLD *FINDDMFD(s16 number) {
 static FLD *mkdisplay(u16 routine, s16 row, s16 col) {
     VPB *vp = QVIEWPRT(currentWindow, row, col);
     if (vp == nullptr)
-        FATALERR(routine, ER_NULL, (u16)row, (u16)col, nullptr);
+        core_fatal(routine, ER_NULL, (u16)row, (u16)col, nullptr);
     FLD *f = appendfld(&vp->fields);
     f->row = row;
     f->col = col;

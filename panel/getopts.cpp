@@ -49,7 +49,7 @@ char *GETOPTS(char *pos, FLD *field) {
     char word[TOKBUF];
     char value[TOKBUF];
     for (;;) {
-        pos = SKIPBLNK(pos);
+        pos = pn_skipblank(pos);
         if (*pos == '\0' || *pos == '\n')
             break;
         if (pos[0] == '.' && pos[1] == '*') {
@@ -71,7 +71,7 @@ char *GETOPTS(char *pos, FLD *field) {
         }
         if (*pos == '=')
             pos++;
-        pos = SKIPBLNK(pos);
+        pos = pn_skipblank(pos);
         value[0] = '\0';
         if (*pos != '\0' && *pos != '\n' && !(pos[0] == '.' && pos[1] == '*'))
             pos = GETTOKEN(pos, value, '/', 0);
@@ -100,7 +100,7 @@ char *GETOPTS(char *pos, FLD *field) {
         case 'K':
             if (field->type == FK_PULLSCHOICE || field->type == FK_PULLMCHOICE) {
                 int found = 0;
-                u16 code = KEYLOOK(value, &found);
+                u16 code = pn_keylook(value, &found);
                 // the keys that open, leave or cancel a pull-down stay free
                 if (found && code != 0x001B && code != 0x000D && code != 0x8600)
                     field->accelKey = code;

@@ -27,7 +27,7 @@ const KEYNAME KEYNAMES[KEYNAMES_COUNT + 1] = {
 #undef RZ_N16
 #undef RZ_N4
 
-u16 KEYLOOK(const char *name, int *found) {
+u16 pn_keylook(const char *name, int *found) {
     if (name != nullptr)
         for (const KEYNAME *k = KEYNAMES; k->name != nullptr; k++)
             if (std::strcmp(k->name, name) == 0) {
@@ -40,7 +40,7 @@ u16 KEYLOOK(const char *name, int *found) {
     return 0;
 }
 
-const char *KEYNAMEOF(u16 code) {
+const char *pn_keyname(u16 code) {
     for (const KEYNAME *k = KEYNAMES; k->name != nullptr; k++)
         if (k->code == code)
             return k->name;

@@ -51,7 +51,7 @@ static void closepull(BARSTATE *bs) {
 }
 
 char *MKAAB(char *pos) {
-    TRACE(1, RN_MKAAB, nullptr);
+    core_trace(1, RN_MKAAB, nullptr);
     VPB *vp = MKVIEWPT(2, 1, 1, (s16)(activeWindow->width - 2), 0, 0, 0);
     vp->kind = VK_BAR;
     DMF *dmf = currentWindow->dmfStack;
@@ -70,11 +70,11 @@ char *MKAAB(char *pos) {
                 break;
             }
         if (t == nullptr)
-            return PANFAIL(PE_BADTAG);
+            return pn_fail(PE_BADTAG);
         if (t->kind == B_END) {
             closepull(&bs);
-            TRACE(2, RN_MKAAB, nullptr);
-            return SKIPNEXT(pos);
+            core_trace(2, RN_MKAAB, nullptr);
+            return pn_skipnext(pos);
         }
         if (t->kind == B_ACTION)
             closepull(&bs);
@@ -83,10 +83,10 @@ char *MKAAB(char *pos) {
         if (t->kind != B_BLANK) {
             pos = GETNUM(pos, buf, &n);
             if (n == 0)
-                return PANFAIL(PE_NOFLDNUM);
+                return pn_fail(PE_NOFLDNUM);
         }
         if (t->kind != B_ACTION && t->kind != B_BLANK && bs.firstAction == nullptr)
-            return PANFAIL(PE_NOFLDDAT); // a pull-down line needs its action
+            return pn_fail(PE_NOFLDDAT); // a pull-down line needs its action
 
         // the stored text: [number prefix] text, one closing blank
         char text[TOKBUF + 8];
@@ -111,7 +111,7 @@ char *MKAAB(char *pos) {
             while (b > 0 && buf[b - 1] == ' ')
                 buf[--b] = '\0';
             if (b == 0)
-                return PANFAIL(PE_NOFLDDAT);
+                return pn_fail(PE_NOFLDDAT);
             std::memcpy(text + len, buf, b);
             len += b;
             text[len++] = ' ';
@@ -159,9 +159,9 @@ char *MKAAB(char *pos) {
             bs.prevLine = f;
         }
         pos = GETOPTS(pos, f);
-        pos = STEPLF(pos);
+        pos = pn_steplf(pos);
     }
     closepull(&bs);
-    TRACE(2, RN_MKAAB, nullptr);
+    core_trace(2, RN_MKAAB, nullptr);
     return pos;
 }

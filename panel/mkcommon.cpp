@@ -29,7 +29,7 @@ static FLD *keychoice(s16 type, const char *text, s16 n, FLD *first, FLD *last) 
 }
 
 char *MKCOMMON(char *pos, s16 lines) {
-    TRACE(1, RN_MKCOMMON, nullptr);
+    core_trace(1, RN_MKCOMMON, nullptr);
     WINDOW *w = activeWindow;
     VPB *vp = MKVIEWPT((s16)(w->height - lines), 1, lines, (s16)(w->width - 2), 0, 0, 0);
     vp->kind = VK_KEYS;
@@ -45,7 +45,7 @@ char *MKCOMMON(char *pos, s16 lines) {
         if (word[0] == '\0')
             continue;
         if (std::strcmp(word, ":ENDCOMMON") == 0) {
-            pos = SKIPNEXT(pos);
+            pos = pn_skipnext(pos);
             break;
         }
         s16 type;
@@ -54,23 +54,23 @@ char *MKCOMMON(char *pos, s16 lines) {
         else if (std::strcmp(word, ":LONGACTION") == 0)
             type = FK_LONGKEY;
         else
-            return PANFAIL(PE_BADTAG);
+            return pn_fail(PE_BADTAG);
         s16 n;
         pos = GETNUM(pos, buf, &n);
         if (n == 0)
-            return PANFAIL(PE_NOFLDNUM);
+            return pn_fail(PE_NOFLDNUM);
         pos = GETTEXT(pos, buf, '/', 0);
         if (buf[0] == '\0')
-            return PANFAIL(PE_NOFLDDAT);
+            return pn_fail(PE_NOFLDDAT);
         // written blanks are kept: they space the key area
         std::snprintf(text, sizeof text, " %s ", buf);
         last = keychoice(type, text, n, first, last);
         if (first == nullptr)
             first = last;
-        pos = STEPLF(pos);
+        pos = pn_steplf(pos);
     }
     if (first == nullptr)
         keychoice(9, " F12=Cancel ", FN_CANCEL, nullptr, nullptr);
-    TRACE(2, RN_MKCOMMON, nullptr);
+    core_trace(2, RN_MKCOMMON, nullptr);
     return pos;
 }

@@ -9,16 +9,16 @@
 #include "parse.h"
 
 char *MKEDIT(char *pos, s16 number) {
-    TRACE(1, RN_MKEDIT, nullptr);
+    core_trace(1, RN_MKEDIT, nullptr);
     FLD *f = MKDMFLD(FK_CELL, "");
     f->fieldNo = number;
     pos = GETOPTS(pos, f);
-    pos = STEPLF(pos);
+    pos = pn_steplf(pos);
 
     char *block = (char *)SYSALLOC(EDITLINES * LINESZ + 1);
     int lines;
-    pos = RDLINES(pos, block, EDITLINES, FK_LINE, &lines, 0, 0);
-    LINEFLD(f, block, lines);
-    TRACE(2, RN_MKEDIT, nullptr);
+    pos = pn_rdlines(pos, block, EDITLINES, FK_LINE, &lines, 0, 0);
+    pn_linefld(f, block, lines);
+    core_trace(2, RN_MKEDIT, nullptr);
     return pos;
 }

@@ -16,7 +16,7 @@
 #include "parse.h"
 
 char *MKFILEED(char *pos, s16 number) {
-    TRACE(1, RN_MKFILEED, nullptr);
+    core_trace(1, RN_MKFILEED, nullptr);
     FLD *f = MKDMFLD(FK_CELL, "");
     f->fieldNo = number;
     char name[TOKBUF];
@@ -29,9 +29,9 @@ char *MKFILEED(char *pos, s16 number) {
         fp = nullptr;
     }
     if (fp == nullptr)
-        return PANFAIL(PE_OPENERR);
+        return pn_fail(PE_OPENERR);
     pos = GETOPTS(pos, f);
-    pos = STEPLF(pos);
+    pos = pn_steplf(pos);
 
     char *block = (char *)SYSALLOC(EDITLINES * LINESZ + 1);
     bool partial = false;
@@ -86,8 +86,8 @@ char *MKFILEED(char *pos, s16 number) {
         partial = true;
     std::fclose(fp);
 
-    LINEFLD(f, block, n);
+    pn_linefld(f, block, n);
     f->aux->selWord = (s16)((partial ? SW_PARTIAL : 0) | (crlf ? SW_CRLF : 0));
-    TRACE(2, RN_MKFILEED, nullptr);
+    core_trace(2, RN_MKFILEED, nullptr);
     return pos;
 }

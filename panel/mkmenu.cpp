@@ -15,13 +15,13 @@
 enum { MAXCHOICES = 49 };
 
 char *MKMENU(char *pos, s16 number) {
-    TRACE(1, RN_MKMENU, nullptr);
+    core_trace(1, RN_MKMENU, nullptr);
     DMF *dmf = currentWindow->dmfStack;
     FLD *f = MKDMFLD(FK_CELL, "");
     f->fieldNo = number;
     f->link = &dmf->singleSel;
     pos = GETOPTS(pos, f);
-    pos = STEPLF(pos);
+    pos = pn_steplf(pos);
 
     char texts[MAXCHOICES][TOKBUF];
     u8 kinds[MAXCHOICES];
@@ -43,15 +43,15 @@ char *MKMENU(char *pos, s16 number) {
             kind = FK_BCHOICE;
         else {
             // the end word, or any other word, closes the list
-            pos = SKIPNEXT(pos);
+            pos = pn_skipnext(pos);
             closed = true;
             break;
         }
         if (count == MAXCHOICES)
-            return PANFAIL(PE_NOFLDDAT); // a list of fifty choices never ended
+            return pn_fail(PE_NOFLDDAT); // a list of fifty choices never ended
         pos = GETTEXT(pos, texts[count], '/', 0);
         if (texts[count][0] == '\0')
-            return PANFAIL(PE_NOFLDDAT);
+            return pn_fail(PE_NOFLDDAT);
         size_t len = std::strlen(texts[count]);
         if (len > longest)
             longest = len;
@@ -59,12 +59,12 @@ char *MKMENU(char *pos, s16 number) {
         if (kind == FK_BCHOICE)
             button = true;
         count++;
-        pos = STEPLF(pos);
+        pos = pn_steplf(pos);
     }
     // A list that runs into the end of the text, or has no choice, has no
     // data to show.
     if (!closed || count == 0)
-        return PANFAIL(PE_NOFLDDAT);
+        return pn_fail(PE_NOFLDDAT);
 
     const bool mfi = (modeFlags & MF_MFI) != 0;
     const bool wide = mfi && count > 9;
@@ -92,13 +92,13 @@ char *MKMENU(char *pos, s16 number) {
         e[at] = ' ';
     }
 
-    ARR *a = SECTARR(block, (s16)(count - 1), 0, (s16)stride);
+    ARR *a = pn_sectarr(block, (s16)(count - 1), 0, (s16)stride);
     a->firstNo = number;
-    SETDATA(f, block);
+    pn_setdata(f, block);
     f->width = (s16)(stride - 1);
     f->aux = a;
     if (button)
         f->ext = &a->selWord;
-    TRACE(2, RN_MKMENU, nullptr);
+    core_trace(2, RN_MKMENU, nullptr);
     return pos;
 }

@@ -133,7 +133,7 @@ static s16 chain(PARSE *ps, FLD *f, s16 n) {
 // line end for the next tag.
 static char *numonline(char *pos, s16 *n) {
     char buf[TOKBUF];
-    pos = SKIPBLNK(pos);
+    pos = pn_skipblank(pos);
     *n = 0;
     if (*pos == '\n' || *pos == '\0')
         return pos;
@@ -188,7 +188,7 @@ static char *textfield(PARSE *ps, char *pos, const PANELTAG *t, s16 *err) {
     if (choice)
         pos = numonline(pos, &n);
     if (type != FK_TEXT && type != FK_MCHOICE) // these keep their leading blanks
-        pos = SKIPBLNK(pos);
+        pos = pn_skipblank(pos);
 
     char buf[TOKBUF];
     size_t len = core_isprefixed(type) ? 6 : 1;
@@ -265,7 +265,7 @@ static char *paneltext(const char *name, u16 *count) {
 }
 
 static s16 build(const char *name) {
-    TRACE(1, RN_MKPANEL, name);
+    core_trace(1, RN_MKPANEL, name);
     if (name == nullptr)
         name = "";
     lineCounter = 1;
@@ -274,7 +274,7 @@ static s16 build(const char *name) {
     char *const end = text + count;
 
     if (activeWindow == nullptr)
-        FATALERR(RN_MKPANEL, ER_NULL, 0, 0, "no active window");
+        core_fatal(RN_MKPANEL, ER_NULL, 0, 0, "no active window");
     MKDMFLOW(name);
     // A window too small for a body gets an empty one; SIZEXIT sizes it.
     s16 h = (s16)(activeWindow->height - 4), wd = (s16)(activeWindow->width - 2);
@@ -328,7 +328,7 @@ static s16 build(const char *name) {
             if (next == nullptr) {
                 // reported already, and the faulty panel is gone
                 SYSFREE(text, RN_MKPANEL, 1);
-                TRACE(2, RN_MKPANEL, nullptr);
+                core_trace(2, RN_MKPANEL, nullptr);
                 return -1;
             }
             if (n != 0 && t->kind != T_SHEET)
@@ -337,21 +337,21 @@ static s16 build(const char *name) {
         }
         if (err != 0)
             break;
-        pos = STEPLF(pos);
+        pos = pn_steplf(pos);
     }
 
     SYSFREE(text, RN_MKPANEL, 2);
     if (err != 0) {
-        PANFAIL(err);
-        TRACE(2, RN_MKPANEL, nullptr);
+        pn_fail(err);
+        core_trace(2, RN_MKPANEL, nullptr);
         return -1;
     }
     if (ended && !ps.barOrCommon) {
         char none[1] = {'\0'};
         MKCOMMON(none, 1);
     }
-    NUMCHOIC(ps.widest);
-    TRACE(2, RN_MKPANEL, name);
+    pn_number(ps.widest);
+    core_trace(2, RN_MKPANEL, name);
     return 0;
 }
 

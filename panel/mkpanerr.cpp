@@ -37,7 +37,7 @@ static void placeLine(WINDOW *w, u16 line) {
                     top = 0;
             }
             a->topRow = (s16)top;
-            arrSetTop(a);
+            core_settop(a);
             s32 offset = (s32)line - top;
             if (offset > a->rows - 1)
                 offset = a->rows - 1;
@@ -51,9 +51,9 @@ static void placeLine(WINDOW *w, u16 line) {
 }
 
 s16 MKPANERR(s16 code) {
-    TRACE(1, RN_MKPANERR, nullptr);
+    core_trace(1, RN_MKPANERR, nullptr);
     if (code < 0 || code > 21)
-        FATALERR(RN_MKPANERR, ER_PARMS, (u16)code, 0, "MKPANERR");
+        core_fatal(RN_MKPANERR, ER_PARMS, (u16)code, 0, "MKPANERR");
     panelErrCode = code;
     const char *id = PANERRID[code];
 
@@ -64,7 +64,7 @@ s16 MKPANERR(s16 code) {
     }
     if (code >= 16) {
         POPUPMSG(MT_INFO, id);
-        TRACE(2, RN_MKPANERR, nullptr);
+        core_trace(2, RN_MKPANERR, nullptr);
         return 0;
     }
 
@@ -85,7 +85,7 @@ s16 MKPANERR(s16 code) {
     if (edit) {
         WINDOW *w = svc.MKWINDOW(16, 60, "PDF Error Editor", SIZEXIT, 0);
         if (w == nullptr) {
-            TRACE(4, RN_MKPANERR, "NULL MKWINDOW");
+            core_trace(4, RN_MKPANERR, "NULL MKWINDOW");
             POPUPMSG(MT_WARN, "The error editor could not be opened");
         } else {
             activeWindow = topWindow = currentWindow = w;
@@ -100,6 +100,6 @@ s16 MKPANERR(s16 code) {
         }
         editorGuard = 0;
     }
-    TRACE(2, RN_MKPANERR, nullptr);
+    core_trace(2, RN_MKPANERR, nullptr);
     return 0;
 }

@@ -50,7 +50,7 @@ static const PROCTAG PROCTAGS[26] = {
 
 DMP *MKRULE(u8 flags, u8 code, s16 value, const char *text) {
     if (currentWindow == nullptr || currentWindow->dmfStack == nullptr)
-        FATALERR(RN_MKPROC, ER_NULL, flags, code, "no current panel");
+        core_fatal(RN_MKPROC, ER_NULL, flags, code, "no current panel");
     DMP *r = (DMP *)SYSALLOC(sizeof(DMP));
     std::memcpy(r->eye, "DMP", 4);
     r->flags = flags;
@@ -69,7 +69,7 @@ DMP *MKRULE(u8 flags, u8 code, s16 value, const char *text) {
 }
 
 char *MKPROC(char *pos) {
-    TRACE(1, RN_MKPROC, nullptr);
+    core_trace(1, RN_MKPROC, nullptr);
     bool quits = false;
     DMP *last = nullptr;   // the newest rule of this section
     char word[TOKBUF];
@@ -84,20 +84,20 @@ char *MKPROC(char *pos) {
                 break;
             }
         if (t == nullptr)
-            return PANFAIL(PE_BADTAG);
+            return pn_fail(PE_BADTAG);
         if (t == &PROCTAGS[0]) {
             if (!quits) {
                 MKRULE(RF_COND, RC_KEY, 0x3D00, nullptr);
                 MKRULE(0, RA_QUIT, 0, nullptr);
             }
-            TRACE(2, RN_MKPROC, nullptr);
+            core_trace(2, RN_MKPROC, nullptr);
             return pos;
         }
         if (t == &PROCTAGS[7]) { // :AND joins the condition before it
             if (last == nullptr || !(last->flags & RF_COND))
-                return PANFAIL(PE_BADTAG);
+                return pn_fail(PE_BADTAG);
             last->flags |= RF_AND;
-            pos = STEPLF(pos);
+            pos = pn_steplf(pos);
             continue;
         }
         if (t->quits)
@@ -107,14 +107,14 @@ char *MKPROC(char *pos) {
         if (t->args & A_NUM) {
             pos = GETNUM(pos, num, &value);
             if (value == 0)
-                return PANFAIL(PE_NOFLDNUM);
+                return pn_fail(PE_NOFLDNUM);
         }
         if (t->args & A_KEY) {
             pos = GETTOKEN(pos, arg, 0, 0); // key names keep their case
             int found = 0;
-            value = (s16)KEYLOOK(arg, &found);
+            value = (s16)pn_keylook(arg, &found);
             if (!found)
-                return PANFAIL(PE_BADKEYNM);
+                return pn_fail(PE_BADKEYNM);
             if (value == 0x001B)
                 quits = true;
         }
@@ -123,12 +123,12 @@ char *MKPROC(char *pos) {
             // shell commands are case-sensitive: :SYSTEM keeps its case
             pos = GETTOKEN(pos, arg, '"', t->code != RA_SYSTEM);
             if (arg[0] == '\0')
-                return PANFAIL(PE_NOFLDDAT);
+                return pn_fail(PE_NOFLDDAT);
             text = arg;
         }
         last = MKRULE(t->flags, t->code, value, text);
-        pos = STEPLF(pos);
+        pos = pn_steplf(pos);
     }
-    TRACE(2, RN_MKPROC, nullptr);
+    core_trace(2, RN_MKPROC, nullptr);
     return pos;
 }

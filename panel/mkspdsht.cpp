@@ -37,12 +37,12 @@ static void mklabels(void) {
 }
 
 char *MKSPDSHT(char *pos, s16 number) {
-    TRACE(1, RN_MKSPDSHT, nullptr);
+    core_trace(1, RN_MKSPDSHT, nullptr);
     VPB *vp = MKVIEWPT(4, 1, 1, (s16)(activeWindow->width - 2), 0, 0, 0);
     vp->kind = VK_SHEET;
     FLD *f = MKDMFLD(FK_SHEETCELL, "");
     pos = GETOPTS(pos, f);
-    pos = STEPLF(pos);
+    pos = pn_steplf(pos);
 
     char *cells = (char *)SYSALLOC(SHEETROWS * SHEETCOLS * CELLSZ);
     for (int k = 0; k < SHEETROWS * SHEETCOLS; k++) {
@@ -51,17 +51,17 @@ char *MKSPDSHT(char *pos, s16 number) {
     }
     mklabels();
 
-    ARR *a = SECTARR(cells, SHEETROWS - 1, SHEETCOLS - 1, CELLSZ);
+    ARR *a = pn_sectarr(cells, SHEETROWS - 1, SHEETCOLS - 1, CELLSZ);
     a->selWord = (s16)(number + 1);
     a->next = vp->arrays;
     vp->arrays = a;
 
-    SETDATA(f, cells);
+    pn_setdata(f, cells);
     f->width = 10;
     f->aux = a;
     f->fieldNo = number;
     f->flags |= FF_SPREAD;
     f->link = &a->selWord;
-    TRACE(2, RN_MKSPDSHT, nullptr);
+    core_trace(2, RN_MKSPDSHT, nullptr);
     return pos;
 }

@@ -10,16 +10,16 @@
 #include "parse.h"
 
 char *MKTXTARR(char *pos) {
-    TRACE(1, RN_MKTXTARR, nullptr);
+    core_trace(1, RN_MKTXTARR, nullptr);
     FLD *f = MKDMFLD(FK_CELL, "");
     pos = GETOPTS(pos, f);
-    pos = STEPLF(pos);
+    pos = pn_steplf(pos);
 
     const int limit = (modeFlags & MF_BIGTEXT) ? 800 : EDITLINES;
     // one byte more than the lines, so that a full last line still ends
     char *block = (char *)SYSALLOC((u16)(limit * LINESZ + 1));
     int lines;
-    pos = RDLINES(pos, block, limit, FK_TEXT, &lines, 1, 1);
+    pos = pn_rdlines(pos, block, limit, FK_TEXT, &lines, 1, 1);
     if (pos == nullptr) {
         SYSFREE(block, RN_MKTXTARR, 1);
         return nullptr;
@@ -30,8 +30,8 @@ char *MKTXTARR(char *pos) {
         SYSFREE(block, RN_MKTXTARR, 2);
         block = fit;
     }
-    LINEFLD(f, block, lines);
-    TRACE(2, RN_MKTXTARR, nullptr);
+    pn_linefld(f, block, lines);
+    core_trace(2, RN_MKTXTARR, nullptr);
     return pos;
 }
 

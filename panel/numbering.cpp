@@ -74,7 +74,7 @@ static void selentry(const GROUP *g) {
     last->next = e;
 }
 
-void NUMCHOIC(s16 widest) {
+void pn_number(s16 widest) {
     DMF *dmf = currentWindow->dmfStack;
     GROUP groups[MAXGROUPS] = {};
     int used = 1;

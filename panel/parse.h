@@ -8,32 +8,32 @@
 // counter is kept at the faulty line even when the error editor parses its
 // own panel meanwhile. After the call the faulty panel is gone: callers
 // touch none of its records again.
-char *PANFAIL(s16 code);
+char *pn_fail(s16 code);
 
 // Steps over a line feed at pos and counts the line.
-char *STEPLF(char *pos);
+char *pn_steplf(char *pos);
 
 // Steps over the character after an end word (counting it when it is a
 // line feed); stays on the end of the text.
-char *SKIPNEXT(char *pos);
+char *pn_skipnext(char *pos);
 
 // Skips blanks and other white space except line feeds.
-char *SKIPBLNK(char *pos);
+char *pn_skipblank(char *pos);
 
 // The choice numbering pass over the current window's top panel; widest is
 // the widest choice text met by the parser.
-void NUMCHOIC(s16 widest);
+void pn_number(s16 widest);
 
 // Gives a section's logical field its data block in place of the empty
 // text it was made with.
-void SETDATA(FLD *field, char *block);
+void pn_setdata(FLD *field, char *block);
 
 // Lines written in the panel text up to ":ENDTEXT" (":CONSTANTTEXT" and
 // ":TEXTEDIT"), into a block of limit elements of the given kind. Returns
 // the position after the section, or null on error (already reported);
 // *lines is the count of elements made.
-char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
-              int skipRest, int needEnd);
+char *pn_rdlines(char *pos, char *block, int limit, u8 kind, int *lines,
+                 int skipRest, int needEnd);
 
 // Size of an editor line element: the kind byte and 78 characters.
 enum { LINEW = 78, LINESZ = 79, EDITLINES = 100 };
@@ -54,8 +54,8 @@ enum : s16 {
 
 // A section's own array over its data: one visible cell at the top left,
 // the rest of the data beyond it until a layout says otherwise.
-ARR *SECTARR(char *data, s16 extraRows, s16 extraCols, s16 stride);
+ARR *pn_sectarr(char *data, s16 extraRows, s16 extraCols, s16 stride);
 // The array over a block of line elements, and a section field given that
 // block as its data.
-ARR *LINEARR(char *block, int lines);
-void LINEFLD(FLD *field, char *block, int lines);
+ARR *pn_linearr(char *block, int lines);
+void pn_linefld(FLD *field, char *block, int lines);

@@ -8,7 +8,7 @@
 #include "panel/panel.h"
 #include "parse.h"
 
-char *PANFAIL(s16 code) {
+char *pn_fail(s16 code) {
     // The error editor parses a panel of its own inside MKPANERR, which
     // starts the counter afresh; the caller's failure is on this line.
     u16 line = lineCounter;
@@ -17,7 +17,7 @@ char *PANFAIL(s16 code) {
     return nullptr;
 }
 
-char *STEPLF(char *pos) {
+char *pn_steplf(char *pos) {
     if (*pos == '\n') {
         pos++;
         lineCounter++;
@@ -25,7 +25,7 @@ char *STEPLF(char *pos) {
     return pos;
 }
 
-char *SKIPNEXT(char *pos) {
+char *pn_skipnext(char *pos) {
     if (*pos == '\0')
         return pos;
     if (*pos == '\n')
@@ -33,19 +33,19 @@ char *SKIPNEXT(char *pos) {
     return pos + 1;
 }
 
-char *SKIPBLNK(char *pos) {
+char *pn_skipblank(char *pos) {
     while (*pos == ' ' || *pos == '\t' || *pos == '\v' || *pos == '\f' || *pos == '\r')
         pos++;
     return pos;
 }
 
-void SETDATA(FLD *field, char *block) {
+void pn_setdata(FLD *field, char *block) {
     if (field->text != nullptr)
         SYSFREE(field->text, RN_MKPANEL, 9);
     field->text = block;
 }
 
-ARR *SECTARR(char *data, s16 extraRows, s16 extraCols, s16 stride) {
+ARR *pn_sectarr(char *data, s16 extraRows, s16 extraCols, s16 stride) {
     ARR *a = (ARR *)SYSALLOC(sizeof(ARR));
     std::memcpy(a->eye, "ARR", 4);
     a->data = data;

@@ -6,11 +6,11 @@
 #include "core/windows.h"
 #include "panel/construct.h"
 
-u16 ly_flags(u16 flags) {
+u16 pn_flags(u16 flags) {
     return (u16)(flags & ~FF_OWNTEXT);
 }
 
-bool ly_inside(VPB *vp, s16 row, s16 col) {
+bool pn_inside(VPB *vp, s16 row, s16 col) {
     if (vp == nullptr)
         return false;
     if (row < vp->row || row >= vp->row + vp->height || col < vp->col ||
@@ -19,55 +19,55 @@ bool ly_inside(VPB *vp, s16 row, s16 col) {
     return QVIEWPRT(currentWindow, row, col) == vp;
 }
 
-FLD *ly_field(VPB *vp, char *text, s16 row, s16 col, s16 height, s16 width,
+FLD *pn_field(VPB *vp, char *text, s16 row, s16 col, s16 height, s16 width,
               s16 type, s16 *link, u16 flags, s16 fieldNo, s16 rightNo,
               s16 leftNo, s16 upNo, s16 downNo, char *help) {
-    if (width <= 0 || height <= 0 || !ly_inside(vp, row, col))
+    if (width <= 0 || height <= 0 || !pn_inside(vp, row, col))
         return nullptr;
-    return MKFIELD(text, row, col, height, width, type, link, ly_flags(flags),
+    return MKFIELD(text, row, col, height, width, type, link, pn_flags(flags),
                    fieldNo, rightNo, leftNo, upNo, downNo, help);
 }
 
-FLD *ly_text(VPB *vp, s16 row, s16 col, s16 width, s16 type, const char *text) {
-    if (width <= 0 || !ly_inside(vp, row, col))
+FLD *pn_text(VPB *vp, s16 row, s16 col, s16 width, s16 type, const char *text) {
+    if (width <= 0 || !pn_inside(vp, row, col))
         return nullptr;
     // Display fields only read their text.
     return MKTEXTFD(row, col, width, type, const_cast<char *>(text));
 }
 
-FLD *ly_loc(VPB *vp, s16 row, s16 col, s16 width, s16 type, ARR *aux) {
-    if (width <= 0 || !ly_inside(vp, row, col))
+FLD *pn_loc(VPB *vp, s16 row, s16 col, s16 width, s16 type, ARR *aux) {
+    if (width <= 0 || !pn_inside(vp, row, col))
         return nullptr;
     return MKLOCFLD(row, col, width, type, aux);
 }
 
-FLD *ly_vsbar(VPB *vp, s16 row, s16 col, s16 width, s16 height, ARR *aux) {
-    if (width <= 0 || height <= 0 || !ly_inside(vp, row, col) ||
-        !ly_inside(vp, (s16)(row + height - 1), col))
+FLD *pn_vsbar(VPB *vp, s16 row, s16 col, s16 width, s16 height, ARR *aux) {
+    if (width <= 0 || height <= 0 || !pn_inside(vp, row, col) ||
+        !pn_inside(vp, (s16)(row + height - 1), col))
         return nullptr;
     return MKVSBAR(row, col, width, height, aux);
 }
 
-FLD *ly_hsbar(VPB *vp, s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux) {
-    if (width <= 0 || !ly_inside(vp, row, col))
+FLD *pn_hsbar(VPB *vp, s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux) {
+    if (width <= 0 || !pn_inside(vp, row, col))
         return nullptr;
     return MKHSBAR(row, col, cellWidth, width, aux);
 }
 
-ARR *ly_array(VPB *vp, char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
+ARR *pn_array(VPB *vp, char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
               s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
               u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
               s16 selection) {
-    if (rows < 0 || cols < 0 || cellWidth <= 0 || !ly_inside(vp, row, col))
+    if (rows < 0 || cols < 0 || cellWidth <= 0 || !pn_inside(vp, row, col))
         return nullptr;
     if (rows > 0 && cols > 0) {
         s16 lastRow = (s16)(row + rows - 1);
         s16 lastCol = (s16)(col + cellWidth * (cols - 1));
-        if (!ly_inside(vp, lastRow, col) || !ly_inside(vp, row, lastCol) ||
-            !ly_inside(vp, lastRow, lastCol))
+        if (!pn_inside(vp, lastRow, col) || !pn_inside(vp, row, lastCol) ||
+            !pn_inside(vp, lastRow, lastCol))
             return nullptr;
     }
     return MKARRAY(data, row, col, cellWidth, stride, rows, cols, extraRows,
-                   extraCols, link, ly_flags(flags), firstNo, help, colGroup,
+                   extraCols, link, pn_flags(flags), firstNo, help, colGroup,
                    rowGroup, selection, 0, 0);
 }

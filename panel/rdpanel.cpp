@@ -150,7 +150,7 @@ static void include(RDSTATE *st, RDMEMBER *m, const RDCHAIN *chain) {
     if (dot == nullptr || dot[1] == '\0')
         std::strcat(name, (modeFlags & MF_MFI) ? ".MFI" : ".PCI");
 
-    int index = LIBFIND(name);
+    int index = core_libfind(name);
     for (const RDCHAIN *p = chain; index >= 0 && p != nullptr; p = p->outer)
         if (p->index == index)
             index = -2; // a member that includes itself would never end
@@ -213,7 +213,7 @@ static void rdmember(RDSTATE *st, int index, const RDCHAIN *outer) {
 u16 RDPANEL(const char *name, char *dest) {
     if (libFile == nullptr || name == nullptr)
         return 0;
-    int index = LIBFIND(name);
+    int index = core_libfind(name);
     if (index < 0)
         return 0;
     RDSTATE st = {dest, 0, 0};

@@ -6,8 +6,8 @@
 #include "panel/panel.h"
 #include "parse.h"
 
-char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
-              int skipRest, int needEnd) {
+char *pn_rdlines(char *pos, char *block, int limit, u8 kind, int *lines,
+                 int skipRest, int needEnd) {
     char word[TOKBUF];
     int n = 0;
     *lines = 0;
@@ -17,13 +17,13 @@ char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
         u16 keepLine = lineCounter;
         char *after = GETTOKEN(pos, word, 0, 1);
         if (std::strcmp(word, ":ENDTEXT") == 0) {
-            pos = SKIPNEXT(after);
+            pos = pn_skipnext(after);
             break;
         }
         if (word[0] == '\0') {
             // only blank lines are left
             if (needEnd)
-                return PANFAIL(PE_BADTAG);
+                return pn_fail(PE_BADTAG);
             pos = after;
             break;
         }
@@ -33,7 +33,7 @@ char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
                 break; // the rest is read as panel tags again
             while (*pos != '\0' && *pos != '\n')
                 pos++;
-            pos = STEPLF(pos);
+            pos = pn_steplf(pos);
             continue;
         }
         do {
@@ -46,7 +46,7 @@ char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
         } while (*pos != '\0' && *pos != '\n' && n < limit);
         while (*pos != '\0' && *pos != '\n')
             pos++; // a line cut by the limit loses its end
-        pos = STEPLF(pos);
+        pos = pn_steplf(pos);
     }
     // An area always has a line to show and to type on.
     if (n == 0) {
@@ -59,13 +59,13 @@ char *RDLINES(char *pos, char *block, int limit, u8 kind, int *lines,
 
 // The section's array: one column of lines, all but the first beyond the
 // visible row until the layout says otherwise.
-ARR *LINEARR(char *block, int lines) {
-    return SECTARR(block, (s16)(lines - 1), 0, LINESZ);
+ARR *pn_linearr(char *block, int lines) {
+    return pn_sectarr(block, (s16)(lines - 1), 0, LINESZ);
 }
 
-void LINEFLD(FLD *f, char *block, int lines) {
-    SETDATA(f, block);
+void pn_linefld(FLD *f, char *block, int lines) {
+    pn_setdata(f, block);
     f->width = LINEW;
-    f->aux = LINEARR(block, lines);
+    f->aux = pn_linearr(block, lines);
 }
 

@@ -44,7 +44,7 @@ char *GETTOKEN(char *pos, char *buf, char stop, int upcase) {
     buf[n] = '\0';
     if (panWatch != nullptr)
         panWatch->token(start, buf, stop);
-    TRACE(0x20, RN_GETTOKEN, buf);
+    core_trace(0x20, RN_GETTOKEN, buf);
     return pos;
 }
 

@@ -16,7 +16,7 @@ VPB *MKVIEWPT(s16 row, s16 col, s16 height, s16 width, u16 vpFlags,
               s16 word6, s16 word7) {
     WINDOW *w = activeWindow;
     if (w == nullptr)
-        FATALERR(RN_MKVIEWPT, ER_NULL, (u16)row, (u16)col, "no active window");
+        core_fatal(RN_MKVIEWPT, ER_NULL, (u16)row, (u16)col, "no active window");
     VPB *vp = (VPB *)SYSALLOC(sizeof(VPB));
     std::memcpy(vp->eye, "VPB", 4);
     vp->defRow = vp->row = row;
@@ -42,10 +42,10 @@ ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
              s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
              u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
              s16 selection, s16 leftWrap, s16 rightWrap) {
-    TRACE(1, RN_MKARRAY, nullptr);
+    core_trace(1, RN_MKARRAY, nullptr);
     VPB *vp = QVIEWPRT(currentWindow, row, col);
     if (vp == nullptr)
-        FATALERR(RN_MKARRAY, ER_NULL, (u16)row, (u16)col, nullptr);
+        core_fatal(RN_MKARRAY, ER_NULL, (u16)row, (u16)col, nullptr);
 
     ARR *a = (ARR *)SYSALLOC(sizeof(ARR));
     std::memcpy(a->eye, "ARR", 4);
@@ -127,6 +127,6 @@ ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
         e->col = first->col;
         e->aux = a;
     }
-    TRACE(2, RN_MKARRAY, nullptr);
+    core_trace(2, RN_MKARRAY, nullptr);
     return a;
 }

@@ -35,7 +35,7 @@ static size_t linelen(const char *text, size_t most) {
 }
 
 s16 WRFILE(s16 number, const char *name) {
-    TRACE(1, RN_WRFILE, nullptr);
+    core_trace(1, RN_WRFILE, nullptr);
     if (activeWindow == nullptr || name == nullptr || name[0] == '\0')
         return -1;
     const FLD *cell = nullptr;
@@ -101,9 +101,9 @@ s16 WRFILE(s16 number, const char *name) {
         ok = false;
     if (!ok || std::rename(temp, path) != 0) {
         std::remove(temp);
-        TRACE(4, RN_WRFILE, "FILESAVE error");
+        core_trace(4, RN_WRFILE, "FILESAVE error");
         return -1;
     }
-    TRACE(2, RN_WRFILE, nullptr);
+    core_trace(2, RN_WRFILE, nullptr);
     return 0;
 }

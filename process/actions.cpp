@@ -78,38 +78,38 @@ static WINDOW *panelTarget(bool closePulldown) {
 }
 
 // A failed MKPANEL has reported itself and laid out what it changed.
-void buildPanel(const char *name) {
+void pr_buildpanel(const char *name) {
     if (MKPANEL(name) == 0)
         SIZEXIT();
 }
 
 static u16 actPanel(DMP *a) {
-    TRACE(0x10, (s16)keyCode, "PANEL");
+    core_trace(0x10, (s16)keyCode, "PANEL");
     if (panelTarget(true) == nullptr)
         return 1;
-    blankSelEntry();
+    pr_blanksel();
     if (procPanel != nullptr) {
         procPanel->barSel[0] = 0;
         procPanel->singleSel = 0;
     }
-    buildPanel(a->text);
+    pr_buildpanel(a->text);
     return 1;
 }
 
 static u16 actReplace(ACTLIST *l, DMP *a) {
-    TRACE(0x10, (s16)keyCode, "PANEL");
+    core_trace(0x10, (s16)keyCode, "PANEL");
     WINDOW *w = panelTarget(false);
     if (w == nullptr || w->dmfStack == nullptr)
         return 1;
     detachForPanel(l, a, w);
     RMDMFLOW(0);
     currentWindow = activeWindow;
-    buildPanel(a->text);
+    pr_buildpanel(a->text);
     return 1;
 }
 
 static u16 actQuit(ACTLIST *l, DMP *a, u16 key) {
-    TRACE(0x10, (s16)keyCode, "QUIT");
+    core_trace(0x10, (s16)keyCode, "QUIT");
     WINDOW *w = panelTarget(false);
     if (w == nullptr || w->dmfStack == nullptr)
         return key;
@@ -119,7 +119,7 @@ static u16 actQuit(ACTLIST *l, DMP *a, u16 key) {
 }
 
 static u16 actReturn(ACTLIST *l, DMP *a) {
-    TRACE(0x10, (s16)keyCode, "RETURN");
+    core_trace(0x10, (s16)keyCode, "RETURN");
     WINDOW *w = panelTarget(false);
     if (w == nullptr)
         return 1;
@@ -133,7 +133,7 @@ static u16 actReturn(ACTLIST *l, DMP *a) {
 }
 
 static u16 actEndWindow(ACTLIST *l, DMP *a) {
-    TRACE(0x10, (s16)keyCode, "END WINDOW");
+    core_trace(0x10, (s16)keyCode, "END WINDOW");
     WINDOW *x = activeWindow;
     if ((modeFlags & MF_MFI) && x != nullptr && x->kind == WK_HELP) {
         while ((x = activeWindow) != nullptr && x->kind == WK_HELP) {
@@ -154,7 +154,7 @@ static u16 actEndWindow(ACTLIST *l, DMP *a) {
 }
 
 static u16 actEndProgram(ACTLIST *l, DMP *a) {
-    TRACE(0x10, (s16)keyCode, "END");
+    core_trace(0x10, (s16)keyCode, "END");
     while (WINDOW *x = activeWindow) {
         detachForWindow(l, a, x);
         RMWINDOW(x);
@@ -170,7 +170,7 @@ static u16 actSystem(DMP *a, u16 key) {
         POPUPMSG(MT_SYSTEM, "SYSERR");
         key = 1;
     }
-    blankSelEntry();
+    pr_blanksel();
     WINRDRAW();
     svc.SHOWPTR();
     return key;
@@ -183,7 +183,7 @@ static u16 actFileSave(ACTLIST *l, DMP *a, u16 key) {
     const char *name = a->text != nullptr ? a->text : "";
     if (WRFILE(a->value, name) == 0)
         return key;
-    TRACE(0x10, (s16)keyCode, "FILESAVE error");
+    core_trace(0x10, (s16)keyCode, "FILESAVE error");
     char text[80];
     std::snprintf(text, sizeof text, "File %.50s was not saved", name);
     POPUPMSG(MT_WARN, text);
@@ -191,7 +191,7 @@ static u16 actFileSave(ACTLIST *l, DMP *a, u16 key) {
     return 1;
 }
 
-u16 runActions(DMP *first, u16 key) {
+u16 pr_runactions(DMP *first, u16 key) {
     ACTLIST l = {};
     for (DMP *a = first; a != nullptr && !(a->flags & RF_COND) && !l.stop;) {
         switch (a->code) {
@@ -199,23 +199,23 @@ u16 runActions(DMP *first, u16 key) {
             key = (a->flags & RF_PANEL) ? actPanel(a) : actReplace(&l, a);
             break;
         case RA_POPUP:
-            key = actPopup(a);
+            key = pr_actpopup(a);
             break;
         case RA_WINDOW:
-            key = actWindow(a);
+            key = pr_actwindow(a);
             break;
         case RA_INFOMSG:
-            TRACE(0x10, (s16)keyCode, "INFOMSG");
+            core_trace(0x10, (s16)keyCode, "INFOMSG");
             POPUPMSG(MT_INFO, a->text);
             key = 1;
             break;
         case RA_WARNMSG:
-            TRACE(0x10, (s16)keyCode, "WARNMSG");
+            core_trace(0x10, (s16)keyCode, "WARNMSG");
             POPUPMSG(MT_WARN, a->text);
             key = 1;
             break;
         case RA_ACTMSG:
-            TRACE(0x10, (s16)keyCode, "ACTMSG");
+            core_trace(0x10, (s16)keyCode, "ACTMSG");
             POPUPMSG(MT_ACTION, a->text);
             key = 1;
             break;
@@ -226,7 +226,7 @@ u16 runActions(DMP *first, u16 key) {
             key = actReturn(&l, a);
             break;
         case RA_TRACE:
-            TRACE(0x10, (s16)keyCode, a->text);
+            core_trace(0x10, (s16)keyCode, a->text);
             break;
         case RA_ENDWINDOW:
             key = actEndWindow(&l, a);

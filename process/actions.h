@@ -11,7 +11,7 @@ struct ACTLIST {
 
 // Builds panel name into the active window and lays it out
 // (process/actions.cpp).
-void buildPanel(const char *name);
+void pr_buildpanel(const char *name);
 
 // Tells the user that an action window could not be made.
-void noWindow(const char *panel);
+void pr_nowindow(const char *panel);

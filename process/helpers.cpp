@@ -7,7 +7,7 @@
 #include "core/windows.h"
 #include "prlocal.h"
 
-FLD *fieldAt(WINDOW *w, s16 row, s16 col) {
+FLD *pr_fieldat(WINDOW *w, s16 row, s16 col) {
     if (w == nullptr)
         return nullptr;
     WINDOW *keep = currentWindow;
@@ -17,7 +17,7 @@ FLD *fieldAt(WINDOW *w, s16 row, s16 col) {
     return f;
 }
 
-void anchorPos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col) {
+void pr_anchorpos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col) {
     s16 r = f->row, c = f->col, orow = 0, ocol = 0;
     if (w != nullptr)
         ABSCOORD(w, &r, &c);
@@ -35,7 +35,7 @@ static void blankText(FLD *f) {
         f->text[i] = ' ';
 }
 
-void blankSelEntry(void) {
+void pr_blanksel(void) {
     if (activeWindow == nullptr)
         return;
     FLD *f = FINDFLD(activeWindow, FN_SELENTRY);
@@ -48,7 +48,7 @@ void blankSelEntry(void) {
             blankText(g);
 }
 
-void freeMessageText(WINDOW *w, s16 routine, s16 code) {
+void pr_freemsgtext(WINDOW *w, s16 routine, s16 code) {
     if (w == nullptr || w->viewports == nullptr)
         return;
     FLD *first = nullptr;

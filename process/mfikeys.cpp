@@ -221,13 +221,13 @@ static void page(WINDOW *w, bool dn) {
     s16 saved = w->curField;
     w->curField = 0;
     FLD *f = currentField && currentField->aux ? currentField
-                                               : DMARRFLD(currentWindow);
+                                               : dm_arrfld(currentWindow);
     if (f) {
         ARR *a = f->aux;
         bool can = dn ? a->topRow < a->extraRows
                       : a->extraRows != 0 && a->topRow > 0;
         if (can)
-            DMSCROLL(dn ? 'd' : 'u', f, a->rows - 1);
+            dm_scroll(dn ? 'd' : 'u', f, a->rows - 1);
     }
     w->curField = saved;
     redrawFields = 1;
@@ -276,19 +276,19 @@ static void inhibit(void) { modeFlags |= MF_INHIBIT; }
 static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
     FLD *f = currentField;
     if (QFLDINP(f)) {
-        char *p = DMEDITAT(f, L, R);
+        char *p = dm_editat(f, L, R);
         if (!p) {
             inhibit();
             return;
         }
         s16 room;
-        char *end = FLDTEXT(f, &room) + room - 1;  // the field's last character
+        char *end = core_fldtext(f, &room) + room - 1;  // the field's last character
         // A right-aligned field fills from its right end (as outside MFI).
-        if (key < 0x100 && DMRIGHTIN(f, p, (char)key)) {
+        if (key < 0x100 && dm_rightin(f, p, (char)key)) {
             redrawField = 1;
             return;
         }
-        s16 n = DMROOM(f, R);  // the cursor is on the text: never -1
+        s16 n = dm_room(f, R);  // the cursor is on the text: never -1
         if (key == 0x5300) {
             std::memmove(p, p + 1, n);
             p[n] = ' ';
@@ -329,7 +329,7 @@ u16 MFIKEYS(u16 key) {
     WINDOW *w = activeWindow;
     if (!w)
         return key;
-    TRACE(1, RN_MFIKEYS, nullptr);
+    core_trace(1, RN_MFIKEYS, nullptr);
     currentWindow = w;
     currentField = entryAdjust(QFIELD(w->cursorRow, w->cursorCol), w);
     s16 t = 0, L = 0, R = 0;
@@ -343,7 +343,7 @@ u16 MFIKEYS(u16 key) {
             R = w->width - 2;
     }
     svc.HIDEPTR();
-    u16 plain = DMPLAIN(key);
+    u16 plain = dm_plain(key);
     switch (plain) {
     case 0x4800: up(w); break;
     case 0x5000: down(w); break;
@@ -367,6 +367,6 @@ u16 MFIKEYS(u16 key) {
     default: type(w, plain, t, L, R); break;
     }
     svc.SHOWPTR();
-    TRACE(2, RN_MFIKEYS, nullptr);
+    core_trace(2, RN_MFIKEYS, nullptr);
     return key;
 }

@@ -27,11 +27,11 @@ static s16 helpWidth(const char *name) {
 }
 
 u16 MKHELP(FLD *field) {
-    TRACE(1, RN_MKHELP, nullptr);
+    core_trace(1, RN_MKHELP, nullptr);
     const char *name = field != nullptr && field->help != nullptr ? field->help
                        : (modeFlags & MF_MFI)                    ? MFIHELP
                                                                  : DEFHELP;
-    TRACE(0x10, (s16)keyCode, name);
+    core_trace(0x10, (s16)keyCode, name);
 
     s16 row, col, height, width;
     if (modeFlags & MF_FULLHELP) {
@@ -62,9 +62,9 @@ u16 MKHELP(FLD *field) {
     u16 style = (modeFlags & MF_MFI) ? WS_POPUP : 0;
     WINDOW *w = svc.MKWINDOW(height, width, "HELP", SIZEXIT, style);
     if (w == nullptr) {
-        TRACE(4, RN_MKHELP, "NULL MKWINDOW");
+        core_trace(4, RN_MKHELP, "NULL MKWINDOW");
         POPUPMSG(MT_WARN, "The help window could not be opened");
-        TRACE(2, RN_MKHELP, nullptr);
+        core_trace(2, RN_MKHELP, nullptr);
         return 1;
     }
     if (!(modeFlags & MF_MFI))
@@ -85,6 +85,6 @@ u16 MKHELP(FLD *field) {
         std::snprintf(text, sizeof text, "Help panel file%.55s.UIA\n", name);
         POPUPMSG(MT_INFO, text);
     }
-    TRACE(2, RN_MKHELP, nullptr);
+    core_trace(2, RN_MKHELP, nullptr);
     return 1;
 }

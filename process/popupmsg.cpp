@@ -24,7 +24,7 @@ enum { MAXLINES = MSGLINES, MINWIDTH = 18, MAXWIDTH = MSGWIDTH };
 
 // The member's first length - 1 bytes (its final line end stays out of
 // the text), without carriage returns, up to a 0xFF byte.
-char *msgMember(int i) {
+char *pr_msgmember(int i) {
     u16 len = libLength[i];
     u16 limit = len > 0 ? (u16)(len - 1) : 0;
     if (limit == 0xFFFF)
@@ -56,7 +56,7 @@ static bool beginsNohelp(const char *s) {
 }
 
 void POPUPMSG(s16 type, const char *arg) {
-    TRACE(1, RN_POPUPMSG, nullptr);
+    core_trace(1, RN_POPUPMSG, nullptr);
     if (arg == nullptr)
         arg = "";
 
@@ -72,9 +72,9 @@ void POPUPMSG(s16 type, const char *arg) {
         std::snprintf(name, sizeof name, "%s.MSG", arg);
         for (char *p = name; *p != '\0'; p++)
             *p = (char)std::toupper((unsigned char)*p);
-        int i = libFile != nullptr ? LIBFIND(name) : -1;
+        int i = libFile != nullptr ? core_libfind(name) : -1;
         if (i >= 0) {
-            buf = msgMember(i);
+            buf = pr_msgmember(i);
         } else {
             type = MT_INFO;
             buf = (char *)SYSALLOC(32);
@@ -90,7 +90,7 @@ void POPUPMSG(s16 type, const char *arg) {
         char *lf = std::strchr(p, '\n');
         size_t n = lf != nullptr ? (size_t)(lf - p) : std::strlen(p);
         if (n > MAXWIDTH)
-            FATALERR(RN_POPUPMSG, ER_LONGMSG, 0, 0, nullptr);
+            core_fatal(RN_POPUPMSG, ER_LONGMSG, 0, 0, nullptr);
         start[lines] = p;
         len[lines] = (s16)n;
         if (len[lines] > width)
@@ -104,17 +104,17 @@ void POPUPMSG(s16 type, const char *arg) {
     // The anchor is kept as a position counted from the pop-up's owner: the
     // field itself goes with the next layout of its window.
     WINDOW *from = activeWindow;
-    FLD *anchor = from != nullptr ? fieldAt(from, from->cursorRow, from->cursorCol)
+    FLD *anchor = from != nullptr ? pr_fieldat(from, from->cursorRow, from->cursorCol)
                                   : nullptr;
     s16 anchorRow = 0, anchorCol = 0;
     if (anchor != nullptr)
-        anchorPos(from, anchor, topWindow, &anchorRow, &anchorCol);
+        pr_anchorpos(from, anchor, topWindow, &anchorRow, &anchorCol);
 
     s16 height = (s16)(lines + (keyAreaMode != 0 ? 4 : 2));
     WINDOW *w = svc.MKWINDOW(height, (s16)(width + 6), arg, SIZEPOP, WS_MSGPOPUP);
     if (w == nullptr) {
         // Nowhere to show it; the user still hears that something happened.
-        TRACE(4, RN_POPUPMSG, "NULL MKWINDOW");
+        core_trace(4, RN_POPUPMSG, "NULL MKWINDOW");
         SYSFREE(buf, RN_POPUPMSG, 1);
         svc.BEEP();
         return;
@@ -165,5 +165,5 @@ void POPUPMSG(s16 type, const char *arg) {
     w->cursorRow = 0;
     w->cursorCol = 0;
     SIZEPOP();
-    TRACE(2, RN_POPUPMSG, nullptr);
+    core_trace(2, RN_POPUPMSG, nullptr);
 }

@@ -13,7 +13,7 @@
 extern WINDOW *procWindow;
 extern DMF *procPanel;
 
-// SYSFREE site codes of a caller of rmPanel.
+// SYSFREE site codes of a caller of pr_rmpanel.
 struct RMCODES {
     s16 name, text, array, help, field, ruleText, rule, viewport, dmf;
 };
@@ -22,26 +22,26 @@ struct RMCODES {
 // fields and layout arrays first, then the panel's name, logical fields
 // (text, section array, own help name), rules and the DMF block, then the
 // viewport blocks. dmf may be null (pull-downs, message pop-ups).
-void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *codes);
+void pr_rmpanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *codes);
 
 // The field under (row, col) of window w (QFIELD works on currentWindow).
-FLD *fieldAt(WINDOW *w, s16 row, s16 col);
+FLD *pr_fieldat(WINDOW *w, s16 row, s16 col);
 
 // The position of a field of window w counted from the corner of window
 // owner (or from the screen when owner is null).
-void anchorPos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col);
+void pr_anchorpos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col);
 
 // Blanks the selection entry fields (32004) of the active window.
-void blankSelEntry(void);
+void pr_blanksel(void);
 
 // Releases the text of message pop-up w (routine, code as for SYSFREE).
 // Its first line starts the buffer; found by position, since VPNEXT may
 // have moved another line to the head of the list.
-void freeMessageText(WINDOW *w, s16 routine, s16 code);
+void pr_freemsgtext(WINDOW *w, s16 routine, s16 code);
 
 // The rule evaluation of PROCESS over panel d of window w: sets *matched
 // when a rule holds and returns its first action (null when it has none).
-DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matched);
+DMP *pr_evalrules(DMF *d, u16 key, WINDOW *w, bool *matched);
 
 // Carries out the actions from rule first on; returns the action key.
-u16 runActions(DMP *first, u16 key);
+u16 pr_runactions(DMP *first, u16 key);

@@ -45,7 +45,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
         bool ok = neg ? !eq : eq;
         if (ok) {
             std::snprintf(note, sizeof note, neg ? "IFNOTKEY" : "IFKEY %x", v);
-            TRACE(0x10, (s16)key, note);
+            core_trace(0x10, (s16)key, note);
         }
         return ok;
     }
@@ -56,13 +56,13 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
             f = numbered(activeWindow->below, r->value);
         bool sel = f != nullptr && QFLDSEL(f);
         if (!neg && f != nullptr && !sel && (modeFlags & MF_MFI) && key == K_F1 &&
-            fieldAt(w, w->cursorRow, w->cursorCol) == f)
+            pr_fieldat(w, w->cursorRow, w->cursorCol) == f)
             *helpOnChoice = true;
         bool ok = neg ? !sel : sel;
         if (ok) {
             std::snprintf(note, sizeof note, neg ? "IFNOTSELECT" : "IFSELECT %d",
                           r->value);
-            TRACE(0x10, (s16)key, note);
+            core_trace(0x10, (s16)key, note);
         }
         return ok;
     }
@@ -70,26 +70,26 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
         FLD *f = numbered(activeWindow, r->value);
         const char *want = r->text != nullptr ? r->text : "";
         bool begins = f != nullptr &&
-                      std::strncmp(FLDSHOWN(f), want, std::strlen(want)) == 0;
+                      std::strncmp(core_fldshown(f), want, std::strlen(want)) == 0;
         bool ok = neg ? !begins : begins;
         if (ok)
-            TRACE(0x10, (s16)key, neg ? "IFNOTDATA" : "IFDATA");
+            core_trace(0x10, (s16)key, neg ? "IFNOTDATA" : "IFDATA");
         return ok;
     }
     case RC_ELSE:
-        TRACE(0x10, (s16)key, "ELSE");
+        core_trace(0x10, (s16)key, "ELSE");
         return true;
     case RC_CURSOR: {
         FLD *f = (modeFlags & MF_MFI) && activeWindow != nullptr
-                     ? fieldAt(activeWindow, activeWindow->cursorRow,
-                               activeWindow->cursorCol)
+                     ? pr_fieldat(activeWindow, activeWindow->cursorRow,
+                                  activeWindow->cursorCol)
                      : currentField;
         bool on = QFLDNUM(f) == r->value;
         bool ok = neg ? !on : on;
         if (ok) {
             std::snprintf(note, sizeof note, neg ? "IFNOTCURSOR" : "IFCURSOR %x",
                           r->value);
-            TRACE(0x10, (s16)key, note);
+            core_trace(0x10, (s16)key, note);
         }
         return ok;
     }
@@ -98,7 +98,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
     }
 }
 
-DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matchedOut) {
+DMP *pr_evalrules(DMF *d, u16 key, WINDOW *w, bool *matchedOut) {
     DMP *r = d->rules;
     bool matched = false, helpOnChoice = false;
     while (r != nullptr && !matched) {
@@ -106,10 +106,10 @@ DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matchedOut) {
             matched = holds(r, key, w, &helpOnChoice);
         if (r->flags & RF_AND) {
             if (matched || helpOnChoice) {
-                TRACE(0x10, (s16)key, "AND");
+                core_trace(0x10, (s16)key, "AND");
                 matched = false;
             } else {
-                TRACE(0x10, (s16)key, "Skipping AND conditions");
+                core_trace(0x10, (s16)key, "Skipping AND conditions");
                 while ((r->flags & RF_AND) && r->next != nullptr)
                     r = r->next;
             }
@@ -122,13 +122,13 @@ DMP *evalRules(DMF *d, u16 key, WINDOW *w, bool *matchedOut) {
 
 // Removes a message pop-up with its text.
 static void closeMessage(WINDOW *w, s16 code) {
-    freeMessageText(w, RN_PROCESS, code);
+    pr_freemsgtext(w, RN_PROCESS, code);
     RMWINDOW(w);
 }
 
 static u16 messageKey(WINDOW *w, u16 key) {
     if (popupButton == 2 || key == K_F1) {
-        TRACE(0x10, (s16)key, "Popup Mouse  Help");
+        core_trace(0x10, (s16)key, "Popup Mouse  Help");
         if (FINDFLD(w, 2) != nullptr) {
             MKHELP(nullptr);
             key = 1;
@@ -136,14 +136,14 @@ static u16 messageKey(WINDOW *w, u16 key) {
             svc.BEEP();
         }
     } else if (popupButton == 1 || key == K_ENTER) {
-        TRACE(0x10, (s16)key, "Popup Mouse  Enter");
+        core_trace(0x10, (s16)key, "Popup Mouse  Enter");
         closeMessage(w, 1);
         key = K_ESC;
     } else if (key == K_ESC || key == K_F12) {
-        TRACE(0x10, (s16)key, "Popup Key    Quit");
+        core_trace(0x10, (s16)key, "Popup Key    Quit");
         closeMessage(w, 2);
     } else {
-        TRACE(0x10, (s16)key, "Popup Invalid");
+        core_trace(0x10, (s16)key, "Popup Invalid");
         svc.BEEP();
     }
     popupButton = 0;
@@ -151,7 +151,7 @@ static u16 messageKey(WINDOW *w, u16 key) {
 }
 
 void PROCESS(void) {
-    TRACE(1, RN_PROCESS, nullptr);
+    core_trace(1, RN_PROCESS, nullptr);
     entryPending = 0;
     if (commandRan && activeWindow == mainWindow) {
         commandRan = 0;
@@ -162,7 +162,7 @@ void PROCESS(void) {
     if (w != nullptr && (w->winFlags & WF_PULLDOWN))
         w = w->below;
     if (w == nullptr)
-        FATALERR(RN_PROCESS, ER_NOMEM, 0, 0, "NULL wptr");
+        core_fatal(RN_PROCESS, ER_NOMEM, 0, 0, "NULL wptr");
     DMF *d = w->dmfStack;
     if ((modeFlags & MF_MFI) && d != nullptr && d->singleSel != 0)
         d->singleSel = 0;
@@ -179,19 +179,19 @@ void PROCESS(void) {
                 key = messageKey(w, key);
             } else {
                 if (d == nullptr)
-                    FATALERR(RN_PROCESS, ER_NOMEM, 0, 0, "NULL dmfptr");
+                    core_fatal(RN_PROCESS, ER_NOMEM, 0, 0, "NULL dmfptr");
                 bool matched;
-                DMP *first = evalRules(d, key, w, &matched);
+                DMP *first = pr_evalrules(d, key, w, &matched);
                 // A pull-down choice is an action, not a setting: once its
                 // cycle is evaluated it must not answer the next key too.
                 d->barSel[0] = 0;
                 if (matched) {
-                    key = runActions(first, key);
+                    key = pr_runactions(first, key);
                 } else if (key == K_F1) {
-                    TRACE(0x10, (s16)key, "No Action Found");
+                    core_trace(0x10, (s16)key, "No Action Found");
                     key = MKHELP(nullptr);
                 } else {
-                    TRACE(0x10, (s16)key, "No Action Found");
+                    core_trace(0x10, (s16)key, "No Action Found");
                     svc.BEEP();
                     key = 1;
                 }
@@ -206,5 +206,5 @@ void PROCESS(void) {
     }
     procWindow = nullptr;
     procPanel = nullptr;
-    TRACE(2, RN_PROCESS, nullptr);
+    core_trace(2, RN_PROCESS, nullptr);
 }

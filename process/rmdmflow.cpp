@@ -8,7 +8,7 @@
 // windows, which show the top panel's choices; 3. the panel D's cursor
 // notes are taken, A's viewports become those D saved and A's stack D's
 // lower panel, then D is released with the viewports that showed it
-// (rmPanel); 4. with a panel left, it is laid out (SIZEXIT) and the cursor
+// (pr_rmpanel); 4. with a panel left, it is laid out (SIZEXIT) and the cursor
 // put back on the noted field and offset (else SETANYFD); with none and
 // removeWindow set, A goes (RMWINDOW); 5. the records are checked again.
 //
@@ -52,14 +52,14 @@ static void rmBuriedPulldowns(WINDOW *a) {
 }
 
 s16 RMDMFLOW(s16 removeWindow) {
-    TRACE(1, RN_RMDMFLOW, nullptr);
+    core_trace(1, RN_RMDMFLOW, nullptr);
     core_check(RN_RMDMFLOW, CK_ENTRY);
     if (activeWindow != nullptr && (activeWindow->winFlags & WF_PULLDOWN))
         activeWindow = RMWINDOW(activeWindow);
 
     WINDOW *a = activeWindow;
     if (a == nullptr || a->dmfStack == nullptr)
-        FATALERR(RN_RMDMFLOW, ER_NULL, 0, 0, nullptr);
+        core_fatal(RN_RMDMFLOW, ER_NULL, 0, 0, nullptr);
     rmBuriedPulldowns(a);
     DMF *d = a->dmfStack;
 
@@ -69,7 +69,7 @@ s16 RMDMFLOW(s16 removeWindow) {
     a->viewports = d->savedViewports;
     d->savedViewports = nullptr;
     a->dmfStack = d->prevFlow;
-    rmPanel(d, shown, RN_RMDMFLOW, &codes);
+    pr_rmpanel(d, shown, RN_RMDMFLOW, &codes);
 
     if (a->dmfStack != nullptr) {
         SIZEXIT();
@@ -85,6 +85,6 @@ s16 RMDMFLOW(s16 removeWindow) {
         activeWindow = RMWINDOW(a);
     }
     core_check(RN_RMDMFLOW, CK_EXIT);
-    TRACE(2, RN_RMDMFLOW, nullptr);
+    core_trace(2, RN_RMDMFLOW, nullptr);
     return 0;
 }

@@ -15,7 +15,7 @@
 WINDOW *procWindow;
 DMF *procPanel;
 
-void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
+void pr_rmpanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
     assert(dmf == nullptr || std::memcmp(dmf->eye, "DMF", 4) == 0);
 
     // The arrays of the viewport list are walked here, before the section
@@ -23,7 +23,7 @@ void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
     for (VPB *v = viewports; v != nullptr; v = v->next) {
         assert(std::memcmp(v->eye, "VPB", 4) == 0);
         RMFIELDS(v);
-        RMARRAYS(v, dmf);
+        ly_rmarrays(v, dmf);
     }
 
     if (dmf != nullptr) {
@@ -39,7 +39,7 @@ void rmPanel(DMF *dmf, VPB *viewports, s16 routine, const RMCODES *c) {
             core_fieldgoing(f);
             if (f->text != nullptr)
                 SYSFREE(f->text, routine, c->text);
-            if (fldOwnsArray(f))
+            if (pn_ownsarray(f))
                 SYSFREE(f->aux, routine, c->array);
             if (f->help != nullptr && f->help != DEFHELP && f->help != MFIHELP)
                 SYSFREE(f->help, routine, c->help);

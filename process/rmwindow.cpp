@@ -9,7 +9,7 @@
 // pop-up's text goes; 4. X's viewports and panels are taken off it, then
 // each panel from the top is released with the viewports that show it
 // (the top one with X's, each lower one with those the panel above it
-// saved; rmPanel: per viewport its display fields and layout arrays, then
+// saved; pr_rmpanel: per viewport its display fields and layout arrays, then
 // the panel's name, logical fields, rules and block, then the viewports);
 // 5. mainWindow and procWindow let go of X; 6. the service deletes X, and
 // the window now on top becomes the active and current one, its owner (or
@@ -65,16 +65,16 @@ static void freeOwned(WINDOW *x) {
 }
 
 WINDOW *RMWINDOW(WINDOW *x) {
-    TRACE(1, RN_RMWINDOW, nullptr);
+    core_trace(1, RN_RMWINDOW, nullptr);
     if (x == nullptr)
-        FATALERR(RN_RMWINDOW, ER_NULL, 0, 0, nullptr);
+        core_fatal(RN_RMWINDOW, ER_NULL, 0, 0, nullptr);
     core_check(RN_RMWINDOW, CK_ENTRY);
 
     freeOwned(x);
     currentWindow = x;
 
     if (x->winFlags & WF_MSGPOPUP)
-        freeMessageText(x, RN_RMWINDOW, 6);
+        pr_freemsgtext(x, RN_RMWINDOW, 6);
 
     // The top panel is shown by the window's own viewports; each panel below
     // by the list that the panel above it saved.
@@ -85,12 +85,12 @@ WINDOW *RMWINDOW(WINDOW *x) {
     while (d != nullptr) {
         DMF *below = d->prevFlow;
         VPB *saved = d->savedViewports;
-        rmPanel(d, vps, RN_RMWINDOW, &codes);
+        pr_rmpanel(d, vps, RN_RMWINDOW, &codes);
         vps = saved;
         d = below;
     }
     if (vps != nullptr)
-        rmPanel(nullptr, vps, RN_RMWINDOW, &codes);
+        pr_rmpanel(nullptr, vps, RN_RMWINDOW, &codes);
 
     if (x == mainWindow)
         mainWindow = nullptr;
@@ -107,6 +107,6 @@ WINDOW *RMWINDOW(WINDOW *x) {
         currentWindow = nullptr;
     }
     core_check(RN_RMWINDOW, CK_EXIT);
-    TRACE(2, RN_RMWINDOW, nullptr);
+    core_trace(2, RN_RMWINDOW, nullptr);
     return activeWindow;
 }

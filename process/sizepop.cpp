@@ -9,7 +9,7 @@
 void SIZEPOP(void) {
     WINDOW *x = currentWindow;
     if (x == nullptr)
-        FATALERR(RN_POPUPMSG, ER_NULL, 0, 0, "SIZEPOP");
+        core_fatal(RN_POPUPMSG, ER_NULL, 0, 0, "SIZEPOP");
 
     s16 baseRow = 0, baseCol = 0;
     if (x->owner != nullptr) {

@@ -16,7 +16,7 @@
 #include "actions.h"
 #include "prlocal.h"
 
-void noWindow(const char *panel) {
+void pr_nowindow(const char *panel) {
     char text[80];
     std::snprintf(text, sizeof text, "No window could be opened for %.40s", panel);
     POPUPMSG(MT_WARN, text);
@@ -33,8 +33,8 @@ static char *readPlace(char *p, s16 *row, s16 *col, s16 *height, s16 *width,
     return GETTOKEN(p, panel, 0, 1);
 }
 
-u16 actPopup(DMP *a) {
-    TRACE(0x10, (s16)keyCode, "POPUP");
+u16 pr_actpopup(DMP *a) {
+    core_trace(0x10, (s16)keyCode, "POPUP");
     if (procPanel != nullptr)
         procPanel->barSel[0] = 0;
     if (a->text == nullptr)
@@ -45,12 +45,12 @@ u16 actPopup(DMP *a) {
 
     WINDOW *from = procWindow != nullptr ? procWindow : activeWindow;
     FLD *anchor = row == 0 && col == 0 && from != nullptr
-                      ? fieldAt(from, from->cursorRow, from->cursorCol)
+                      ? pr_fieldat(from, from->cursorRow, from->cursorCol)
                       : nullptr;
     WINDOW *n = svc.MKWINDOW(height, width, nullptr, SIZEXIT, WS_POPUP);
     if (n == nullptr) {
-        TRACE(4, RN_PROCESS, "NULL MKWINDOW");
-        noWindow(panel);
+        core_trace(4, RN_PROCESS, "NULL MKWINDOW");
+        pr_nowindow(panel);
         return 1;
     }
     currentWindow = activeWindow = n;
@@ -63,13 +63,13 @@ u16 actPopup(DMP *a) {
     // releases the field itself.
     n->anchorField = anchor;
     if (anchor != nullptr)
-        anchorPos(from, anchor, n->owner, &n->anchorRow, &n->anchorCol);
-    buildPanel(panel);
+        pr_anchorpos(from, anchor, n->owner, &n->anchorRow, &n->anchorCol);
+    pr_buildpanel(panel);
     return 1;
 }
 
-u16 actWindow(DMP *a) {
-    TRACE(0x10, (s16)keyCode, "WINDOW");
+u16 pr_actwindow(DMP *a) {
+    core_trace(0x10, (s16)keyCode, "WINDOW");
     if (procPanel != nullptr) {
         procPanel->barSel[0] = 0;
         procPanel->singleSel = 0;
@@ -96,7 +96,7 @@ u16 actWindow(DMP *a) {
         }
     } else if (mfi || cua) {
         if (mfi)
-            blankSelEntry();
+            pr_blanksel();
         n = svc.MKWINDOW(mfi ? 27 : 28, 82, title, SIZEXIT, 0);
         if (n != nullptr) {
             n->row = -2;
@@ -114,11 +114,11 @@ u16 actWindow(DMP *a) {
         }
     }
     if (n == nullptr) {
-        TRACE(4, RN_PROCESS, "NULL MKWINDOW");
-        noWindow(panel);
+        core_trace(4, RN_PROCESS, "NULL MKWINDOW");
+        pr_nowindow(panel);
         return 1;
     }
     topWindow = currentWindow = activeWindow = n;
-    buildPanel(panel);
+    pr_buildpanel(panel);
     return 1;
 }

@@ -16,7 +16,7 @@ static void scrollTo(ARR *a, s16 top, s16 left) {
         return;
     a->topRow = top < 0 ? 0 : top > a->extraRows ? a->extraRows : top;
     a->leftCol = left < 0 ? 0 : left > a->extraCols ? a->extraCols : left;
-    arrSetTop(a);
+    core_settop(a);
 }
 
 static FLD *sheetField(DMF *dmf) {
@@ -27,13 +27,13 @@ static FLD *sheetField(DMF *dmf) {
 }
 
 s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
-    TRACE(1, RN_SIZESSHT, nullptr);
+    core_trace(1, RN_SIZESSHT, nullptr);
     const s16 W = (s16)(window->width - 2);
     const s16 offered = rows > 0 ? rows : 0;
     VPB *body = window->viewports;
     if (body == nullptr || body->defHeight < rows)
-        FATALERR(RN_SIZESSHT, ER_NOMEM, body ? (u16)body->defHeight : 0, (u16)rows,
-                 "prvvptr nrows");
+        core_fatal(RN_SIZESSHT, ER_NOMEM, body ? (u16)body->defHeight : 0, (u16)rows,
+                   "prvvptr nrows");
 
     const s16 n = (s16)((W - 5) / 10); // visible columns
     if (rows < 3 || n < 1 || n > SS_COLS) {
@@ -43,7 +43,7 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
         viewport->defHeight = viewport->height = 0;
         viewport->defCol = viewport->col = 1;
         viewport->defWidth = viewport->width = W;
-        TRACE(2, RN_SIZESSHT, nullptr);
+        core_trace(2, RN_SIZESSHT, nullptr);
         return offered;
     }
     body->defHeight = (s16)(body->defHeight - (rows - 2));
@@ -55,7 +55,7 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
 
     FLD *sheet = sheetField(window->dmfStack);
     if (sheet == nullptr) {
-        TRACE(2, RN_SIZESSHT, nullptr);
+        core_trace(2, RN_SIZESSHT, nullptr);
         return 0;
     }
     const bool charMarks = (modeFlags & MF_CHARMARKS) != 0;
@@ -70,11 +70,11 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     };
     s16 start = 2;
     if (charMarks ? room(20) >= 6 : W > 25) {
-        ly_text(body, row, 2, 16, FK_PROMPT, CONTENTS);
+        pn_text(body, row, 2, 16, FK_PROMPT, CONTENTS);
         start = 20;
     }
     s16 width = room(start);
-    FLD *contents = ly_field(body, sheet->text, row, start, 1, width, FK_SHEETCELL, sheet->link, 0,
+    FLD *contents = pn_field(body, sheet->text, row, start, 1, width, FK_SHEETCELL, sheet->link, 0,
                              sheet->fieldNo, sheet->rightNo, sheet->leftNo,
                              sheet->upNo, sheet->downNo, sheet->help);
     row++;
@@ -89,9 +89,9 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     }
 
     // The column letters.
-    ly_text(body, row, 1, 4, FK_HEADING, ROWHEAD);
+    pn_text(body, row, 1, 4, FK_HEADING, ROWHEAD);
     if (colLabels != nullptr)
-        scrollTo(ly_array(body, colLabels, row, 5, 10, 11, 1, n, 0, (s16)(SS_COLS - n),
+        scrollTo(pn_array(body, colLabels, row, 5, 10, 11, 1, n, 0, (s16)(SS_COLS - n),
                           nullptr, 0, 0, nullptr, 1, 0, 0),
                  0, keepLeft);
     row++;
@@ -101,43 +101,43 @@ s16 SIZESSHT(WINDOW *window, VPB *viewport, s16 row, s16 rows) {
     // horizontal scroll bar unless character marks show "More:" indicators.
     s16 visible = charMarks ? rows : (s16)(rows - 1);
     s16 extra = (s16)(98 - visible);
-    ARR *grid = ly_array(viewport, sheet->text, row, 5, 10, SS_CELL, visible, n, extra,
+    ARR *grid = pn_array(viewport, sheet->text, row, 5, 10, SS_CELL, visible, n, extra,
                          (s16)(SS_COLS - n), sheet->link, FF_SPREAD,
                          (s16)(sheet->fieldNo + 1), sheet->help, 1, 2, 0);
     scrollTo(grid, keepTop, keepLeft);
     if (grid != nullptr) {
         if (charMarks) {
-            ly_loc(body, contentsRow, (s16)(W - 6), 10, FK_MOREUP, grid);
-            ly_loc(body, contentsRow, (s16)(W - 3), 10, FK_MOREDOWN, grid);
-            ly_loc(body, contentsRow, (s16)(W - 9), 10, FK_MORERIGHT, grid);
-            ly_loc(body, contentsRow, (s16)(W - 12), 10, FK_MORELEFT, grid);
+            pn_loc(body, contentsRow, (s16)(W - 6), 10, FK_MOREUP, grid);
+            pn_loc(body, contentsRow, (s16)(W - 3), 10, FK_MOREDOWN, grid);
+            pn_loc(body, contentsRow, (s16)(W - 9), 10, FK_MORERIGHT, grid);
+            pn_loc(body, contentsRow, (s16)(W - 12), 10, FK_MORELEFT, grid);
         } else {
             const s16 last = (s16)(row + rows - 1);
             // Arrows on the first and last grid row, the shaft between them:
             // no part may lie under another, or the one drawn on top would
             // not be the one a press acts on.
             if (visible > 0)
-                ly_loc(viewport, row, (s16)(W - 1), 10, FK_UPARROW, grid);
+                pn_loc(viewport, row, (s16)(W - 1), 10, FK_UPARROW, grid);
             if (visible > 2)
-                ly_vsbar(viewport, (s16)(row + 1), (s16)(W - 1), 10, (s16)(visible - 2),
+                pn_vsbar(viewport, (s16)(row + 1), (s16)(W - 1), 10, (s16)(visible - 2),
                          grid);
             if (visible > 1)
-                ly_loc(viewport, (s16)(row + visible - 1), (s16)(W - 1), 10, FK_DOWNARROW, grid);
+                pn_loc(viewport, (s16)(row + visible - 1), (s16)(W - 1), 10, FK_DOWNARROW, grid);
             // The arrows are as wide as their glyph pairs and the shaft
             // runs between them, so that each takes the presses on its own
             // cells.
-            ly_loc(viewport, last, 5, 2, FK_LEFTARROW, grid);
-            ly_hsbar(viewport, last, 7, 10, (s16)(W - 10), grid);
-            ly_loc(viewport, last, (s16)(W - 3), 2, FK_RIGHTARROW, grid);
+            pn_loc(viewport, last, 5, 2, FK_LEFTARROW, grid);
+            pn_hsbar(viewport, last, 7, 10, (s16)(W - 10), grid);
+            pn_loc(viewport, last, (s16)(W - 3), 2, FK_RIGHTARROW, grid);
         }
         if (contents != nullptr)
             contents->aux = grid;
     }
     // One row number for each grid row, in both forms of the grid.
     if (rowLabels != nullptr)
-        scrollTo(ly_array(viewport, rowLabels, row, 1, 3, 4, visible, 1, extra, 0,
+        scrollTo(pn_array(viewport, rowLabels, row, 1, 3, 4, visible, 1, extra, 0,
                           nullptr, 0, 0, nullptr, 0, 2, 0),
                  keepTop, 0);
-    TRACE(2, RN_SIZESSHT, nullptr);
+    core_trace(2, RN_SIZESSHT, nullptr);
     return offered;
 }

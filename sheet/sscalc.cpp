@@ -6,9 +6,9 @@
 #include "sheet/sheet.h"
 
 void SSCALC(FLD *field) {
-    TRACE(1, RN_SSCALC, nullptr);
+    core_trace(1, RN_SSCALC, nullptr);
     if (field == nullptr || field->aux == nullptr || field->text == nullptr) {
-        TRACE(2, RN_SSCALC, nullptr);
+        core_trace(2, RN_SSCALC, nullptr);
         return;
     }
     ARR *ar = field->aux;
@@ -16,7 +16,7 @@ void SSCALC(FLD *field) {
     long at = ar->data != nullptr ? (long)(cell - ar->data) : -1;
     if (ar->stride != SS_CELL || at < 0 || at % SS_CELL != 0 ||
         at + SS_CELL > SS_BLOCK) {
-        TRACE(2, RN_SSCALC, nullptr);
+        core_trace(2, RN_SSCALC, nullptr);
         return; // not a cell of a spreadsheet
     }
     ssCells = ar->data;
@@ -28,5 +28,5 @@ void SSCALC(FLD *field) {
         value = SSPARSE();
         std::memcpy(cell + SS_VALUE, &value, sizeof value);
     }
-    TRACE(2, RN_SSCALC, nullptr);
+    core_trace(2, RN_SSCALC, nullptr);
 }

@@ -9,7 +9,7 @@
 #include "startup/startup.h"
 
 int main() {
-    s16 rc = STARTUP();
+    s16 rc = st_startup();
     if (rc != 0)
         DOSEXIT(rc);
     PROGMGR();

@@ -1,6 +1,6 @@
 // PROGMGR: creates the main window with the panel START on its first call,
 // and re-selects the main window on later calls (after a command ran).
-// MKMAINWIN gives the window its form; the library tool's check lays panels
+// st_mkmainwin gives the window its form; the library tool's check lays panels
 // out in the same one.
 #include "core/event.h"
 #include "core/fatal.h"
@@ -12,7 +12,7 @@
 #include "service/dos.h"
 #include "startup/startup.h"
 
-WINDOW *MKMAINWIN(void) {
+WINDOW *st_mkmainwin(void) {
     WINDOW *w;
     if (modeFlags & MF_MFI) {
         w = svc.MKWINDOW(27, 82, "Start a Program", SIZEXIT, 0);
@@ -32,9 +32,9 @@ WINDOW *MKMAINWIN(void) {
 }
 
 void PROGMGR(void) {
-    TRACE(1, RN_PROGMGR, nullptr);
+    core_trace(1, RN_PROGMGR, nullptr);
     if (!mainWindow) {
-        WINDOW *w = MKMAINWIN();
+        WINDOW *w = st_mkmainwin();
         if (!w)
             DOSEXIT(76);
         mainWindow = topWindow = currentWindow = activeWindow = w;
@@ -44,5 +44,5 @@ void PROGMGR(void) {
         topWindow = currentWindow = mainWindow;
     }
     SIZEXIT();
-    TRACE(2, RN_PROGMGR, nullptr);
+    core_trace(2, RN_PROGMGR, nullptr);
 }

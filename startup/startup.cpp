@@ -11,7 +11,7 @@
 // Pixel columns of the opening screen's Enter/Cancel hit area on row 23.
 enum { HIT_LEFT = 180, HIT_SPLIT = 342, HIT_RIGHT = 483 };
 
-s16 STARTUP(void) {
+s16 st_startup(void) {
     if (SVCBIND() != 0) {
         DOSPRINT("Error 11\n");
         return 11;
@@ -21,7 +21,7 @@ s16 STARTUP(void) {
     if (modeFlags & MF_ROW8)
         rowHeight = 8;
 
-    s16 error = LIBLOAD();
+    s16 error = core_libload();
     svc.SHOWPTR();
     svc.BEEP();
     if (error != 0) {

@@ -88,7 +88,7 @@ WINDOW *open(const Ctx &c, const std::string &panel) {
     panelErrCode = 0;
     switch (c.kind) {
     case O_MAIN: {
-        WINDOW *w = MKMAINWIN();
+        WINDOW *w = st_mkmainwin();
         if (w == nullptr)
             return nullptr;
         mainWindow = topWindow = currentWindow = activeWindow = w;
@@ -97,12 +97,12 @@ WINDOW *open(const Ctx &c, const std::string &panel) {
     }
     case O_WINDOW: {
         Action a(c.text, RA_WINDOW);
-        actWindow(&a.rule);
+        pr_actwindow(&a.rule);
         break;
     }
     case O_POPUP: {
         Action a(c.text, RA_POPUP);
-        actPopup(&a.rule);
+        pr_actpopup(&a.rule);
         break;
     }
     case O_HELP: {

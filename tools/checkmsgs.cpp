@@ -21,7 +21,7 @@ bool isMessage(const std::string &name) {
 // The width of each line the pop-up shows of member i.
 std::vector<size_t> shownLines(int i) {
     std::vector<size_t> widths;
-    char *text = msgMember(i);
+    char *text = pr_msgmember(i);
     for (const char *p = text;;) {
         const char *lf = std::strchr(p, '\n');
         widths.push_back(lf != nullptr ? (size_t)(lf - p) : std::strlen(p));

@@ -319,7 +319,7 @@ void check_panels(CheckRun &run) {
         for (int tries = 0;; tries++) {
             install_checked(run);
             close_windows();
-            WINDOW *w = MKMAINWIN();
+            WINDOW *w = st_mkmainwin();
             if (w == nullptr)
                 break;
             mainWindow = topWindow = currentWindow = activeWindow = w;

@@ -147,7 +147,7 @@ void check_options(CheckRun &run, const PanelSeen &seen) {
                 break;
             }
             int found = 0;
-            u16 code = KEYLOOK(value.c_str(), &found);
+            u16 code = pn_keylook(value.c_str(), &found);
             Place vat = hasValue ? w[i + 1].place : at;
             if (!found) {
                 std::string best = closest(value, key_names());

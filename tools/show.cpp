@@ -140,7 +140,7 @@ void harmless() {
     std::atexit(writeScreen);
 
     // As PROGMGR builds START, then the main loop.
-    WINDOW *w = MKMAINWIN();
+    WINDOW *w = st_mkmainwin();
     if (w == nullptr)
         std::exit(76);
     mainWindow = topWindow = currentWindow = activeWindow = w;

@@ -162,7 +162,7 @@ void rz_library(const RZMEMBERS &members) {
     }
     std::fclose(f);
     rz_unload();
-    if (LIBLOAD() != 0) {
+    if (core_libload() != 0) {
         std::fprintf(stderr, "rz_library: the library did not load\n");
         std::abort();
     }

@@ -20,7 +20,7 @@ void rz_world(u16 mode, const char *script = "");
 typedef std::vector<std::pair<std::string, std::string>> RZMEMBERS;
 void rz_library(const RZMEMBERS &members);
 
-// Closes the library and releases its directory, so LIBLOAD can run again.
+// Closes the library and releases its directory, so core_libload can run again.
 void rz_unload(void);
 
 // Removes every window, top first, with everything hung on it.

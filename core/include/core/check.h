@@ -1,9 +1,9 @@
 // Record checkers: the invariants the panel machinery keeps between its
 // steps, read over the records as they stand. They run around MKPANEL,
-// SIZEXIT and the removals (RMWINDOW, RMDMFLOW, RMFIELDS, RMARRAYS) in
+// SIZEXIT and the removals (RMWINDOW, RMDMFLOW, RMFIELDS, ly_rmarrays) in
 // builds with RZ_CHECKS (the test builds) and, at run time, under mode flag
 // 0x0400; a fault ends the program through the fatal report. RMFIELDS and
-// RMARRAYS check only their viewport: a panel removal calls them on
+// ly_rmarrays check only their viewport: a panel removal calls them on
 // viewports it has already taken off their window.
 //
 // Each checker changes nothing and returns null when its records hold,

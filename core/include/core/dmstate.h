@@ -56,7 +56,7 @@ extern FLD core_anchorgone;
 // another window: the dialog lets go of the cursor's fields and viewport
 // and of the pointer's fields (the pointer's viewports stay, a press and
 // its release are matched by them).
-void DMFORGET(void);
+void core_forget(void);
 
 // Field f is about to be released: every pointer at it is cleared (an
 // anchorField becomes &core_anchorgone). Changes nothing else.

@@ -5,8 +5,8 @@
 #include "core/names.h"
 
 // Writes the numbered report, waits for a key and ends with exit code 3.
-[[noreturn]] void FATALERR(u16 routine, u16 error, u16 value1, u16 value2,
-                           const char *text);
+[[noreturn]] void core_fatal(u16 routine, u16 error, u16 value1, u16 value2,
+                             const char *text);
 // Called at routine entry (kind 1), exit (2) and decision points; does
 // nothing.
-void TRACE(s16 kind, s16 value, const char *text);
+void core_trace(s16 kind, s16 value, const char *text);

@@ -9,16 +9,16 @@
 // The first character of the field's text (row 0, scroll offset 0) and, in
 // *room, the number of characters it holds, visible and hidden. Null (room
 // 0) when the field has no text or its cell lies outside its array.
-char *FLDTEXT(FLD *field, s16 *room);
+char *core_fldtext(FLD *field, s16 *room);
 
 // The character under the window position (row, col) of the field, taking
 // the field's scroll offset into account; null when that lies outside the
 // field's text. *index receives its index in the text.
-char *FLDCHAR(FLD *field, s16 row, s16 col, s16 *index);
+char *core_fldchar(FLD *field, s16 row, s16 col, s16 *index);
 
 // The text a field shows, as the choice search and :IFDATA compare it:
 // array cells from their array's top offset, past the kind byte.
-inline const char *FLDSHOWN(const FLD *f) {
+inline const char *core_fldshown(const FLD *f) {
     if (f->text == nullptr)
         return "";
     return f->aux != nullptr ? f->text + f->aux->topOffset : f->text;

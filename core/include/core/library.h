@@ -15,8 +15,8 @@ extern char *libName[LIBENTRIES];  // "NAME.EXT", SYSALLOC blocks
 // Opens RERIZUD.PAN and loads its directory into the arrays above (the
 // names as new blocks): 0, or 12 when the file is missing or its entry
 // count is not LIBENTRIES.
-s16 LIBLOAD(void);
+s16 core_libload(void);
 // The same for a library file of another name (the library tool).
-s16 LIBOPEN(const char *path);
+s16 core_libopen(const char *path);
 // Index of the first member named exactly name, or -1. Changes nothing.
-int LIBFIND(const char *name);
+int core_libfind(const char *name);

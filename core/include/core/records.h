@@ -130,7 +130,7 @@ struct ARR {
 };
 
 // Sets topOffset again after the array's top row or left column moved.
-inline void arrSetTop(ARR *a) {
+inline void core_settop(ARR *a) {
     s32 cell = (s32)(a->extraCols + a->cols) * a->topRow + a->leftCol;
     a->topOffset = (u16)(cell * a->stride + 1);
 }

@@ -35,7 +35,7 @@ void POPUPMSG(s16 type, const char *text);
 // with no panel left, removes the window too when removeWindow is set.
 // Returns 0. The order and the invariants are in process/rmdmflow.cpp.
 s16 RMDMFLOW(s16 removeWindow);
-// SIZEXIT and DMUNPULL: a pull-down is a window of its own, and closing or
+// SIZEXIT and dm_unpull: a pull-down is a window of its own, and closing or
 // rebuilding it removes that window.
 // Removes window with everything hung on it and returns the window now on
 // top (also activeWindow), or null. The order and the invariants are in

@@ -25,7 +25,7 @@ u16 DIALMGR(const u16 *exitKeys);
 // or 0x0001 when a press or release on the top window's frame or title
 // became a window operation (then eventFlags is 0x0080). Changes the event
 // record (the service fills it), the waiting bits of the mode flags, and
-// after a resize the dialog state (DMFORGET) and the layout the service
+// after a resize the dialog state (core_forget) and the layout the service
 // ran.
 u16 GETINPUT(void);
 // MFI presentation only: shows "System-Inhibited" on row 24 for 18 ticks

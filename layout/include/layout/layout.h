@@ -81,7 +81,7 @@ s16 RMFIELDS(VPB *viewport);
 // Releases the viewport's layout arrays: every array of its list that is
 // not the aux of a logical list, text or spreadsheet field of dmf (those
 // stay in the list). Returns 0. See layout/rmarrays.cpp.
-s16 RMARRAYS(VPB *viewport, DMF *dmf);
+s16 ly_rmarrays(VPB *viewport, DMF *dmf);
 
 // ---- character search (layout/charsrch.cpp) ---------------------------------
 // Where character key typed on field takes the cursor: sets targetField to

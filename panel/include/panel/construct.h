@@ -48,25 +48,25 @@ ARR *MKARRAY(char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
 
 // Flags copied from a logical field never carry the text-ownership mark:
 // flags without it.
-u16 ly_flags(u16 flags);
+u16 pn_flags(u16 flags);
 
 // True when (row, col) lies in vp and a constructor would put a field
 // there into vp (no viewport before it in the current window's list holds
 // the cell). Changes nothing.
-bool ly_inside(VPB *vp, s16 row, s16 col);
+bool pn_inside(VPB *vp, s16 row, s16 col);
 
 // The constructors, guarded: nothing is made (null) when the cell is not
 // in vp or the width is not positive.
-FLD *ly_field(VPB *vp, char *text, s16 row, s16 col, s16 height, s16 width,
+FLD *pn_field(VPB *vp, char *text, s16 row, s16 col, s16 height, s16 width,
               s16 type, s16 *link, u16 flags, s16 fieldNo, s16 rightNo,
               s16 leftNo, s16 upNo, s16 downNo, char *help);
-FLD *ly_text(VPB *vp, s16 row, s16 col, s16 width, s16 type, const char *text);
-FLD *ly_loc(VPB *vp, s16 row, s16 col, s16 width, s16 type, ARR *aux);
-FLD *ly_vsbar(VPB *vp, s16 row, s16 col, s16 width, s16 height, ARR *aux);
-FLD *ly_hsbar(VPB *vp, s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux);
+FLD *pn_text(VPB *vp, s16 row, s16 col, s16 width, s16 type, const char *text);
+FLD *pn_loc(VPB *vp, s16 row, s16 col, s16 width, s16 type, ARR *aux);
+FLD *pn_vsbar(VPB *vp, s16 row, s16 col, s16 width, s16 height, ARR *aux);
+FLD *pn_hsbar(VPB *vp, s16 row, s16 col, s16 cellWidth, s16 width, ARR *aux);
 // MKARRAY, made only when every visible row of its first and last column
 // lies in vp; null otherwise.
-ARR *ly_array(VPB *vp, char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
+ARR *pn_array(VPB *vp, char *data, s16 row, s16 col, s16 cellWidth, s16 stride,
               s16 rows, s16 cols, s16 extraRows, s16 extraCols, s16 *link,
               u16 flags, s16 firstNo, char *help, s16 colGroup, s16 rowGroup,
               s16 selection);

@@ -67,7 +67,7 @@ char *MKSPDSHT(char *pos, s16 number);     // spreadsheet (panel/mkspdsht.cpp)
 // A logical list, text or spreadsheet field owns the array in its aux; the
 // selection entry field (FK_ENTRY) only marks its list with it. Layout and
 // removal both go by this, so that every array is released exactly once.
-static inline bool fldOwnsArray(const FLD *f) {
+static inline bool pn_ownsarray(const FLD *f) {
     return f->aux != nullptr && (f->type == FK_CELL || f->type == FK_SHEETCELL);
 }
 
@@ -88,9 +88,9 @@ struct KEYNAME {
 enum { KEYNAMES_COUNT = 153 };
 extern const KEYNAME KEYNAMES[KEYNAMES_COUNT + 1];
 // Code of the first entry named exactly name; found is set to 0 or 1.
-u16 KEYLOOK(const char *name, int *found);
+u16 pn_keylook(const char *name, int *found);
 // Name of the first entry with that code, or null.
-const char *KEYNAMEOF(u16 code);
+const char *pn_keyname(u16 code);
 
 // ---- watching the reader and the tokenizer (panel/state.cpp) ---------------
 // Null in the program. The library tool's check sets it to learn where in

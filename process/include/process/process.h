@@ -25,15 +25,15 @@ void PROCESS(void);
 // clears its single selection too); with no room for the window a
 // message tells so. The library tool's check opens the windows of the
 // rules this way.
-u16 actPopup(DMP *a);
-u16 actWindow(DMP *a);
+u16 pr_actpopup(DMP *a);
+u16 pr_actwindow(DMP *a);
 
 // ---- message pop-ups (process/popupmsg.cpp, process/sizepop.cpp) ------------
 // What a pop-up shows of message member i of the library: a block from
 // SYSALLOC that the caller owns, ended by NUL, with its lines split at
 // line feeds; a message shows at most MSGLINES lines of at most MSGWIDTH
 // characters. Reads the library file; changes nothing else.
-char *msgMember(int i);
+char *pr_msgmember(int i);
 enum { MSGLINES = 20, MSGWIDTH = 74 };
 
 // ---- help (process/mkhelp.cpp) ----------------------------------------------

@@ -187,7 +187,7 @@ TEST(Check, ArrayOffsetsLieInsideTheirData) {
     // Scrolled to its last rows, the array still reads inside its data.
     build();
     r.list->topRow = 2;
-    arrSetTop(r.list);
+    core_settop(r.list);
     EXPECT_EQ(windowFault(), nullptr);
 }
 
@@ -255,7 +255,7 @@ TEST(CheckDeath, AFaultAroundALayoutIsAFatalReport) {
         {
             build();
             r.list->topOffset = 0;
-            RMARRAYS(r.body, r.dmf);
+            ly_rmarrays(r.body, r.dmf);
         },
         "Error 12 16 1 0 an array's top offset 0 leaves its data of 50 bytes\n");
 }

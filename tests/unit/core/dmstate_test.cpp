@@ -1,6 +1,6 @@
 // The pointers into fields and viewports that outlive a call: each is let
 // go when what it points at is released, by every routine that releases
-// it; DMFORGET lets go of the cursor only; and a guarded release refuses
+// it; core_forget lets go of the cursor only; and a guarded release refuses
 // a block that one of them still points into.
 #include <gtest/gtest.h>
 
@@ -155,7 +155,7 @@ TEST(Going, DmforgetLetsGoOfTheCursorAndThePointersFields) {
     currentViewport = pressedViewport = pointerViewport = scene.vp;
     barChoiceTable[0] = BARCHOICE{1, 2, scene.shown};
     scene.pop->anchorField = scene.shown;
-    DMFORGET();
+    core_forget();
     EXPECT_EQ(currentField, nullptr);
     EXPECT_EQ(targetField, nullptr);
     EXPECT_EQ(hotChoice, nullptr);

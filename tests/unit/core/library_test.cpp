@@ -59,7 +59,7 @@ TEST_F(Library, RebuildsNamesFromPaddedEntries) {
                          {"ABCDEFGH", "MSG", 2},
                          {"X       ", "   ", 1}},
                         6));
-    ASSERT_EQ(LIBLOAD(), 0);
+    ASSERT_EQ(core_libload(), 0);
     EXPECT_STREQ(libName[0], "PANEL1.UIA");
     EXPECT_STREQ(libName[1], "ABCDEFGH.MSG");
     EXPECT_STREQ(libName[2], "X.");
@@ -68,7 +68,7 @@ TEST_F(Library, RebuildsNamesFromPaddedEntries) {
 
 TEST_F(Library, OffsetsRunOnAndLengthsKeepTheLowSixteenBits) {
     write_library(image({{"BIG", "UIA", 70000}, {"NEXT", "UIA", 4}}, 70004));
-    ASSERT_EQ(LIBLOAD(), 0);
+    ASSERT_EQ(core_libload(), 0);
     const u32 first = 2 + 44 * LIBENTRIES;
     EXPECT_EQ(libOffset[0], first);
     EXPECT_EQ(libLength[0], 4464u);
@@ -78,11 +78,11 @@ TEST_F(Library, OffsetsRunOnAndLengthsKeepTheLowSixteenBits) {
 
 TEST_F(Library, LookupTakesTheFirstOfEqualNamesAndMatchesCaseExactly) {
     write_library(image({{"LOW", "uia", 1}, {"SAME", "UIA", 1}, {"SAME", "UIA", 1}}, 3));
-    ASSERT_EQ(LIBLOAD(), 0);
-    EXPECT_EQ(LIBFIND("SAME.UIA"), 1);
-    EXPECT_EQ(LIBFIND("LOW.UIA"), -1);
-    EXPECT_EQ(LIBFIND("LOW.uia"), 0);
-    EXPECT_EQ(LIBFIND("NONE.UIA"), -1);
+    ASSERT_EQ(core_libload(), 0);
+    EXPECT_EQ(core_libfind("SAME.UIA"), 1);
+    EXPECT_EQ(core_libfind("LOW.UIA"), -1);
+    EXPECT_EQ(core_libfind("LOW.uia"), 0);
+    EXPECT_EQ(core_libfind("NONE.UIA"), -1);
 }
 
 // What the readers make of the directory: a member read no further than
@@ -92,7 +92,7 @@ TEST_F(Library, ReadersStopAtTheShortLengthAndTakeTheFirstOfEqualNames) {
     bytes.append(70000, 'x');
     bytes += ":ONE:TWO";
     write_library(bytes);
-    ASSERT_EQ(LIBLOAD(), 0);
+    ASSERT_EQ(core_libload(), 0);
     EXPECT_EQ(RDPANEL("BIG.UIA", nullptr), 4464);
     char text[8] = {};
     ASSERT_EQ(RDPANEL("TWIN.UIA", text), 4);
@@ -112,21 +112,21 @@ TEST_F(Library, RefusesMissingShortAndMiscountedFiles) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         write_library(c.bytes);
-        EXPECT_EQ(LIBLOAD(), 12);
+        EXPECT_EQ(core_libload(), 12);
         rz_unload();
-        EXPECT_EQ(LIBFIND("START.UIA"), -1);
+        EXPECT_EQ(core_libfind("START.UIA"), -1);
     }
     rz_library({});
     rz_unload();
     unlink("RERIZUD.PAN");
-    EXPECT_EQ(LIBLOAD(), 12);
+    EXPECT_EQ(core_libload(), 12);
     EXPECT_EQ(libFile, nullptr);
 }
 
 TEST_F(Library, AMemberPastTheEndIsCutAtTheEndOfTheFile) {
     testing::internal::CaptureStdout();
     write_library(image({{"SHORT", "UIA", 500}}, 20));
-    ASSERT_EQ(LIBLOAD(), 0);
+    ASSERT_EQ(core_libload(), 0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(libLength[0], 20u);
     EXPECT_NE(out.find("SHORT.UIA runs past the end"), std::string::npos) << out;
@@ -136,7 +136,7 @@ TEST_F(Library, ACutLibraryIsToldOnce) {
     // The members after the cut, and the empty entries, run past it too.
     testing::internal::CaptureStdout();
     write_library(image({{"FIRST", "UIA", 10}, {"SHORT", "UIA", 500}, {"AFTER", "MSG", 30}}, 40));
-    ASSERT_EQ(LIBLOAD(), 0);
+    ASSERT_EQ(core_libload(), 0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "RERIZUD.PAN: member SHORT.UIA runs past the end of the file\n");
     EXPECT_EQ(libLength[0], 10u);

@@ -110,7 +110,7 @@ TEST(FatalDeath, TheReportNamesItsNumbersAndEndsWithCodeThree) {
     RZ_EXPECT_FATAL(
         {
             rz_world(0);
-            FATALERR(29, 0, 1, 2, "NULL wptr");
+            core_fatal(29, 0, 1, 2, "NULL wptr");
         },
         "^Error 29 0 1 2 NULL wptr\n\n Hit the keyboard to continue.\n"
         "Abnormal program termination\n$");

@@ -9,19 +9,19 @@ TEST_F(TextPos, EntryFieldCountsItsHiddenCharacters) {
     FLD *f = field(5, 10, 5, 3, text, nullptr, 1);
     f->hiddenChars = 3;
     s16 room = 0;
-    EXPECT_EQ(FLDTEXT(f, &room), text);
+    EXPECT_EQ(core_fldtext(f, &room), text);
     EXPECT_EQ(room, 8);
     s16 at = -1;
-    EXPECT_EQ(FLDCHAR(f, 5, 12, &at), text + 2);
+    EXPECT_EQ(core_fldchar(f, 5, 12, &at), text + 2);
     EXPECT_EQ(at, 2);
     f->scrollOffset = 3;
-    EXPECT_EQ(FLDCHAR(f, 5, 14, &at), text + 7);  // the last character
+    EXPECT_EQ(core_fldchar(f, 5, 14, &at), text + 7);  // the last character
     struct { s16 row, col; } outside[] = {{5, 9}, {5, 15}, {4, 10}, {6, 10}};
     for (auto p : outside)
-        EXPECT_EQ(FLDCHAR(f, p.row, p.col, nullptr), nullptr)
+        EXPECT_EQ(core_fldchar(f, p.row, p.col, nullptr), nullptr)
             << p.row << "," << p.col;
     f->scrollOffset = 4;             // a scroll offset past the text
-    EXPECT_EQ(FLDCHAR(f, 5, 14, nullptr), nullptr);
+    EXPECT_EQ(core_fldchar(f, 5, 14, nullptr), nullptr);
 }
 
 // Selection entry fields are one column wider than their text; the
@@ -30,14 +30,14 @@ TEST_F(TextPos, SelectionEntryFieldsStopBeforeTheirLastColumn) {
     char one[] = " ", two[] = "  ";
     s16 room;
     FLD *list = field(5, 2, 2, 3, one, nullptr, FN_SELENTRY);
-    EXPECT_EQ(FLDTEXT(list, &room), one);
+    EXPECT_EQ(core_fldtext(list, &room), one);
     EXPECT_EQ(room, 1);
-    EXPECT_EQ(FLDCHAR(list, 5, 3, nullptr), nullptr);
+    EXPECT_EQ(core_fldchar(list, 5, 3, nullptr), nullptr);
     FLD *pull = field(6, 2, 2, 3, one, nullptr, FN_PULLENTRY);
-    FLDTEXT(pull, &room);
+    core_fldtext(pull, &room);
     EXPECT_EQ(room, 1);
     FLD *line = field(7, 17, 2, 1, two, nullptr, FN_SELENTRY);
-    EXPECT_EQ(FLDTEXT(line, &room), two);
+    EXPECT_EQ(core_fldtext(line, &room), two);
     EXPECT_EQ(room, 2);
 }
 
@@ -53,14 +53,14 @@ TEST_F(TextPos, ArrayCellsReadFromTheTopOffset) {
                      nullptr, 0, 0, 0, 0, 0);
     FLD *second = cell(a, 1);
     s16 room;
-    EXPECT_EQ(FLDTEXT(second, &room), lines.data() + 79 + 1);
+    EXPECT_EQ(core_fldtext(second, &room), lines.data() + 79 + 1);
     EXPECT_EQ(room, 78);
     a->topRow = 2;
     a->topOffset = 2 * 79 + 1;
-    EXPECT_EQ(*FLDCHAR(second, 5, 1, nullptr), 'd');
-    EXPECT_EQ(FLDCHAR(second, 5, 79, nullptr), nullptr);
+    EXPECT_EQ(*core_fldchar(second, 5, 1, nullptr), 'd');
+    EXPECT_EQ(core_fldchar(second, 5, 79, nullptr), nullptr);
     a->topOffset = 3 * 79 + 1;       // past the data
-    EXPECT_EQ(FLDTEXT(second, &room), nullptr);
+    EXPECT_EQ(core_fldtext(second, &room), nullptr);
 }
 
 // The spreadsheet's contents field edits the cell its word names, and only
@@ -74,20 +74,20 @@ TEST_F(TextPos, ContentsFieldEditsTheCurrentCell) {
                             10, 10, 10, nullptr);
     contents->aux = grid;
     s16 room;
-    EXPECT_EQ(FLDTEXT(contents, &room), cells.data() + 4 * 24 + 1);
+    EXPECT_EQ(core_fldtext(contents, &room), cells.data() + 4 * 24 + 1);
     EXPECT_EQ(room, 18);
     word = 11 + 6;                   // beyond the last cell
-    EXPECT_EQ(FLDTEXT(contents, &room), nullptr);
+    EXPECT_EQ(core_fldtext(contents, &room), nullptr);
     word = 10;                       // before the first
-    EXPECT_EQ(FLDTEXT(contents, &room), nullptr);
+    EXPECT_EQ(core_fldtext(contents, &room), nullptr);
 }
 
 TEST_F(TextPos, FieldsWithoutTextHaveNone) {
     FLD *f = field(5, 10, 5, 3, nullptr, nullptr, 1);
     s16 room = 9;
-    EXPECT_EQ(FLDTEXT(f, &room), nullptr);
+    EXPECT_EQ(core_fldtext(f, &room), nullptr);
     EXPECT_EQ(room, 0);
-    EXPECT_EQ(FLDTEXT(nullptr, &room), nullptr);
+    EXPECT_EQ(core_fldtext(nullptr, &room), nullptr);
 }
 
 // Offsets into array data pass 32 KB in long text areas and spreadsheets:
@@ -103,7 +103,7 @@ TEST_F(TextPos, LargeTopOffsetsStayInsideTheData) {
     a->topRow = 500;
     a->topOffset = (s16)(500 * 79 + 1);  // 39501: negative as a signed word
     s16 room;
-    char *text = FLDTEXT(cell(a, 0), &room);
+    char *text = core_fldtext(cell(a, 0), &room);
     ASSERT_EQ(text, lines.data() + 500 * 79 + 1);
     EXPECT_EQ(*text, 'A' + 500 % 26);
     EXPECT_EQ(room, 78);

@@ -216,7 +216,7 @@ TEST_F(Select, SlashSelectsSpaceToggles) {
         DMCYCLE cycle{};
         cycle.exitKeys = EXITKEYS;
         cycle.key = c.key;
-        DMCHOICE(&cycle);
+        dm_choice(&cycle);
         EXPECT_EQ(QFLDSEL(m) != 0, c.after);
         EXPECT_EQ(cycle.key, c.keyAfter);
     }

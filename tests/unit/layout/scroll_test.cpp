@@ -201,7 +201,7 @@ TEST(Viewports, ReleasesFieldsAndLayoutArrays) {
         EXPECT_EQ(a, section);
         for (VPB *vp = w->viewports; vp; vp = vp->next) {
             RMFIELDS(vp);
-            RMARRAYS(vp, w->dmfStack);
+            ly_rmarrays(vp, w->dmfStack);
             EXPECT_EQ(vp->fields, nullptr);
         }
         EXPECT_EQ(sheet->arrays, section);

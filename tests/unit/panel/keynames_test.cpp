@@ -96,13 +96,13 @@ TEST(Keynames, LookupsAreExact) {
     };
     for (const auto &c : cases) {
         int found = -1;
-        EXPECT_EQ(KEYLOOK(c.name, &found), c.code) << c.name;
+        EXPECT_EQ(pn_keylook(c.name, &found), c.code) << c.name;
         EXPECT_EQ(found, c.found) << c.name;
     }
-    EXPECT_STREQ(KEYNAMEOF(0x001B), "Esc");
-    EXPECT_STREQ(KEYNAMEOF(0x3D00), "F3");
-    EXPECT_STREQ(KEYNAMEOF(0x2D00), "Alt+X");
-    EXPECT_EQ(KEYNAMEOF(0x1234), nullptr);
+    EXPECT_STREQ(pn_keyname(0x001B), "Esc");
+    EXPECT_STREQ(pn_keyname(0x3D00), "F3");
+    EXPECT_STREQ(pn_keyname(0x2D00), "Alt+X");
+    EXPECT_EQ(pn_keyname(0x1234), nullptr);
 }
 
 } // namespace

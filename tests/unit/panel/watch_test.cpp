@@ -83,7 +83,7 @@ TEST_F(Watch, LinesKeepTheirMemberLineAndColumn) {
                   ":END"},
         {"PART.PCI", ".* in the part\n:TEXT part\n.I PART\n"},
     });
-    int t = LIBFIND("T.UIA"), part = LIBFIND("PART.PCI");
+    int t = core_libfind("T.UIA"), part = core_libfind("PART.PCI");
     std::string text = read("T.UIA");
     ASSERT_EQ(text, "\n:TEXT one\nrest\n:TEXT part\n:TEXT two\n:END");
 

@@ -131,7 +131,7 @@ TEST(RuleEvaluation, Table) {
         p.d->singleSel = c.selected;
         p.cursorOn(c.cursor);
         bool matched = false;
-        DMP *first = evalRules(p.d, c.key, p.w, &matched);
+        DMP *first = pr_evalrules(p.d, c.key, p.w, &matched);
         if (c.want == nullptr) {
             EXPECT_FALSE(matched);
             continue;
@@ -156,14 +156,14 @@ TEST(RuleEvaluation, MfiCursorIsTheFieldUnderTheCursor) {
     p.cursorOn(3);
     currentField = p.choice[2];
     bool matched = false;
-    evalRules(p.d, ENTER, p.w, &matched);
+    pr_evalrules(p.d, ENTER, p.w, &matched);
     EXPECT_TRUE(matched);
 
     Panel q(0);
     MKRULE(C, RC_CURSOR, 3, nullptr);
     q.cursorOn(3);
     currentField = q.choice[2];
-    evalRules(q.d, ENTER, q.w, &matched);
+    pr_evalrules(q.d, ENTER, q.w, &matched);
     EXPECT_FALSE(matched);
 }
 
@@ -186,12 +186,12 @@ TEST(RuleEvaluation, SelectionInsideAPulldownFallsBackToItsWindow) {
     MKFIELD(item, 1, 1, 1, 6, 57, &p.d->barSel[0], 0, 11, 0, 0, 0, 0, nullptr);
 
     bool matched = false;
-    DMP *first = evalRules(p.d, ENTER, p.w, &matched);
+    DMP *first = pr_evalrules(p.d, ENTER, p.w, &matched);
     ASSERT_TRUE(matched);
     EXPECT_STREQ(first->text, "A");
 
     p.d->singleSel = 0;
-    evalRules(p.d, ENTER, p.w, &matched);
+    pr_evalrules(p.d, ENTER, p.w, &matched);
     EXPECT_FALSE(matched);
 }
 

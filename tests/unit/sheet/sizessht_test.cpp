@@ -175,7 +175,7 @@ TEST(Sizessht, ANewLayoutKeepsTheGridWhereItWas) {
     g->topRow = 20;
     g->leftCol = 3;
     DOSCROLL('n', cell);
-    DMGROUPS(g);
+    dm_groups(g);
     SIZEXIT();
     g = grid(w);
     EXPECT_EQ(g->topRow, 20);

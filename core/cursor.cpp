@@ -3,10 +3,11 @@
 #include "core/cursor.h"
 #include "core/modes.h"
 #include "service/bios.h"
+#include "service/flags.h"
 
 void SETCURS(s16 row, s16 col) {
     BIOSSETPOS(row, col);
-    if ((modeFlags & MF_MFI) || !(BIOSSHIFT() & 0x80)) {
+    if ((modeFlags & MF_MFI) || !(BIOSSHIFT() & SHIFT_INSERT)) {
         if (modeFlags & MF_LOWCURSOR)
             BIOSSHAPE(12, 13);
         else
@@ -17,5 +18,5 @@ void SETCURS(s16 row, s16 col) {
 }
 
 void HIDECURS(void) {
-    BIOSSHAPE(0x20, 0x00);
+    BIOSSHAPE(SHAPE_HIDDEN & 0x00FF, 0); // the start line's hiding bit, as CH
 }

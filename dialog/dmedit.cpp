@@ -11,6 +11,7 @@
 #include "core/svc.h"
 #include "dialog/keys.h"
 #include "layout/layout.h"
+#include "service/flags.h"
 #include "dmkeys.h"
 
 s16 dm_room(FLD *f, s16 lastCol) {
@@ -152,7 +153,7 @@ u16 dm_edit(DMKEY *k, u16 key, bool remove) {
             DRWFIELD(w, f);
             return key;
         }
-        if (svc.GETSHIFT() & 0x80) {
+        if (svc.GETSHIFT() & SHIFT_INSERT) {
             bool room = emptyAt(p[n]) || std::memchr(p, 0, n) != nullptr;
             if (!room) {
                 svc.BEEP();

@@ -11,6 +11,7 @@
 #include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
+#include "service/flags.h"
 #include "dmcycle.h"
 
 static void setHot(FLD *f) {
@@ -62,7 +63,7 @@ static void inside(bool press) {
     FLD *f = pointerField;
     if (f && (QFLDSTOP(f) || f->fieldNo >= FN_SYSTEM)) {
         mouseHit = MH_FIELD;
-        if ((buttonState & 1) && (press || pointerViewport == pressedViewport)) {
+        if ((buttonState & BUTTON_HELD) && (press || pointerViewport == pressedViewport)) {
             if (QFLDTYPE(f) == FK_KEYCHOICE) {
                 if (f != hotChoice)
                     setHot(f);
@@ -191,7 +192,7 @@ u16 DMMOUSE(u16 *key) {
         onPress(key, t, n);
     w = activeWindow;
 
-    if ((buttonState & 1) && (mouseHit & MH_BARCHOICE) && n < FN_SYSTEM && w->owner &&
+    if ((buttonState & BUTTON_HELD) && (mouseHit & MH_BARCHOICE) && n < FN_SYSTEM && w->owner &&
         n != w->owner->curField) {
         targetField = pointerField;
         *key = K_ENTER;
@@ -207,7 +208,7 @@ u16 DMMOUSE(u16 *key) {
         pressedViewport == pointerViewport)
         withKey(key, K_ENTER);
     // A release ends the pressed look wherever it happens.
-    if (hotChoice && !(buttonState & 1))
+    if (hotChoice && !(buttonState & BUTTON_HELD))
         setHot(nullptr);
     core_trace(2, RN_DMMOUSE, nullptr);
     return mouseHit;

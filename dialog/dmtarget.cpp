@@ -10,6 +10,7 @@
 #include "core/upcalls.h"
 #include "dialog/dialog.h"
 #include "layout/layout.h"
+#include "service/flags.h"
 #include "sheet/sheet.h"
 #include "dmcycle.h"
 
@@ -111,7 +112,7 @@ static void moveTo(DMCYCLE *c) {
     s16 tt = QFLDTYPE(t);
     w->cursorCol = t->col;
     if (tt == FK_LINE || tt == FK_ENTRY) {
-        if (svc.GETSHIFT() & 0x80)
+        if (svc.GETSHIFT() & SHIFT_INSERT)
             w->cursorCol += behindText(t);
     } else if (t->flags & FF_RIGHT) {
         w->cursorCol += t->width - 1;

@@ -6,6 +6,7 @@
 #include "core/svc.h"
 #include "dialog/dialog.h"
 #include "dialog/keys.h"
+#include "service/flags.h"
 #include "dmcycle.h"
 
 // One step of a held part: false ends the hold.
@@ -74,7 +75,7 @@ void MSCRBAR(void) {
     svc.SHOWPTR();
 
     s16 lastY = pointerY, lastX = pointerX;
-    while ((buttonState & 1) && act(type, part, a)) {
+    while ((buttonState & BUTTON_HELD) && act(type, part, a)) {
         if (type == FK_VSHAFT && (pointerX != lastX || pointerY != lastY)) {
             outline(sl);
             sl.y = (s16)(sl.y + pointerY - lastY);

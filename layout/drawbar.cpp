@@ -6,6 +6,7 @@
 #include "core/attrs.h"
 #include "core/event.h"
 #include "core/svc.h"
+#include "service/flags.h"
 #include "glyphs.h"
 #include "lylocal.h"
 
@@ -40,7 +41,7 @@ static void indicator(DRAW *d) {
         s16 prow = (s16)(pointerY / rowHeight), pcol = (s16)(pointerX / 8);
         s16 frow = (s16)(d->y / rowHeight), fcol = (s16)(d->x / 8);
         if (prow == frow && pcol >= fcol && pcol < fcol + d->f->width)
-            code = (buttonState & 1) ? AT_LABEL + AT_CURSOR + AT_SELECTED
+            code = (buttonState & BUTTON_HELD) ? AT_LABEL + AT_CURSOR + AT_SELECTED
                                      : AT_LABEL + AT_CURSOR;
     }
     ly_cells(d->win, d->row, d->col, 1, code, ch);

@@ -16,6 +16,7 @@
 #include "layout/layout.h"
 #include "panel/construct.h"
 #include "panel/panel.h"
+#include "service/flags.h"
 
 static bool isItem(const FLD *f) {
     return f != nullptr && core_ispulldef(f->type);
@@ -128,7 +129,7 @@ FLD *MKPULLDN(FLD *choice) {
     s16 ownerCol = pull->owner != nullptr ? pull->owner->col : 0;
     if (pull->col + ownerCol < 0)
         pull->col = (s16)-ownerCol;
-    if (buttonState & 1)
+    if (buttonState & BUTTON_HELD)
         pressedViewport = vp;
 
     // The items.

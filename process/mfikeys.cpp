@@ -18,6 +18,7 @@
 #include "dialog/keys.h"
 #include "layout/layout.h"
 #include "process/process.h"
+#include "service/flags.h"
 
 // Reading positions run over 27 rows of 80 columns.
 const s16 LIMIT = 27 * 80;
@@ -296,7 +297,7 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
             std::memset(p, 0, n);
             p[n] = ' ';
         } else if (key < 0x100) {
-            if (svc.GETSHIFT() & 0x80) {
+            if (svc.GETSHIFT() & SHIFT_INSERT) {
                 if (*end != 0 && *end != ' ') {
                     inhibit();
                     return;

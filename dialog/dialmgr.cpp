@@ -47,6 +47,7 @@
 #include "core/upcalls.h"
 #include "dialog/dialog.h"
 #include "layout/layout.h"
+#include "service/keycodes.h"
 #include "dmcycle.h"
 
 bool dm_mnem(u16 key, FLD *field) {
@@ -122,8 +123,8 @@ static void placeCursor(void) {
 // Up or Down on an action-bar choice: a second bar line, or its pull-down.
 static void barUpDown(DMCYCLE *c) {
     u16 k = c->key;
-    bool up = k == 0x4800 || k == 0x48E0;
-    if (!up && k != 0x5000 && k != 0x50E0)
+    bool up = k == KEY_UP || k == KEY_UP_BLOCK;
+    if (!up && k != KEY_DOWN && k != KEY_DOWN_BLOCK)
         return;
     WINDOW *w = activeWindow;
     dm_curwin();
@@ -132,7 +133,7 @@ static void barUpDown(DMCYCLE *c) {
         targetField = f;
     } else {
         targetField = currentField;
-        c->key = K_ENTER;
+        c->key = KEY_ENTER;
         if (up)
             openAtLast = 1;
     }
@@ -190,9 +191,9 @@ static u16 cycles(const u16 *exitKeys) {
         if (activeWindow && (eventFlags & EV_KEY)) {
             dm_prep(&cycle);
             dm_disp(&cycle);
-            if (cycle.type == FK_BARCHOICE && (cycle.key == K_ESC || cycle.key == K_F12)) {
+            if (cycle.type == FK_BARCHOICE && (cycle.key == KEY_ESC || cycle.key == KEY_F12)) {
                 targetField = FINDFLD(activeWindow, activeWindow->lastField);
-                cycle.key = 0;
+                cycle.key = KEY_NONE;
             } else if (dm_isexit(&cycle, cycle.key)) {
                 RESPTIME();
                 dm_exit(&cycle);
@@ -208,15 +209,15 @@ static u16 cycles(const u16 *exitKeys) {
         }
         if (activeWindow) {
             redraw();
-            if (cycle.key == K_F1 && currentField && currentField->help) {
+            if (cycle.key == KEY_F1 && currentField && currentField->help) {
                 cycle.key = MKHELP(currentField);
                 dm_curwin();
             }
         }
-        if (activeWindow && cycle.key == K_ENTER && entryPending) {
+        if (activeWindow && cycle.key == KEY_ENTER && entryPending) {
             svc.BEEP();
             entryPending = 0;
-            cycle.key = 0;
+            cycle.key = KEY_NONE;
             if (currentField) {
                 activeWindow->cursorRow = currentField->row;
                 activeWindow->cursorCol = currentField->col;
@@ -230,7 +231,7 @@ static u16 cycles(const u16 *exitKeys) {
 }
 
 u16 DIALMGR(const u16 *exitKeys) {
-    u16 key = activeWindow ? cycles(exitKeys) : 0x0001;
+    u16 key = activeWindow ? cycles(exitKeys) : KEY_WINOP;
     // The one place the program writes the event record's key: what the
     // dialog ended on, for the rules and the traces that read it.
     keyCode = key;

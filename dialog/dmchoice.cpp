@@ -9,6 +9,7 @@
 #include "dialog/dialog.h"
 #include "dialog/keys.h"
 #include "layout/layout.h"
+#include "service/keycodes.h"
 #include "dmcycle.h"
 
 static void toggle(DMCYCLE *c) {
@@ -30,7 +31,7 @@ static void toggle(DMCYCLE *c) {
         else
             FLDSEL(f);
         if (f->flags & FF_ENTERSEL)
-            c->key = K_ENTER;
+            c->key = KEY_ENTER;
         redrawFields = 1;
     } else if (t == FK_MCHOICERUN) {
         FLDSEL(f);
@@ -90,7 +91,7 @@ static void selectionEntry(DMCYCLE *c) {
             break;
         }
     }
-    if (!found && last && c->key == K_ENTER && before) {
+    if (!found && last && c->key == KEY_ENTER && before) {
         FLD *first = before->next;
         if (first && first->aux) {
             found = searchList(first, n);
@@ -103,7 +104,7 @@ static void selectionEntry(DMCYCLE *c) {
 }
 
 static bool confirms(FLD *f, u16 k) {
-    if (k == K_ENTER)
+    if (k == KEY_ENTER)
         return true;
     if (modeFlags & MF_MFI)
         return false;
@@ -115,16 +116,16 @@ void dm_choice(DMCYCLE *c) {
         if (currentField)
             toggle(c);
         if (c->key == '/' || c->key == ' ')
-            c->key = 0;
+            c->key = KEY_NONE;
     }
     if (currentField && currentField->fieldNo == FN_SELENTRY)
         selectionEntry(c);
     FLD *f = currentField;
     if (f && !entryPending && !c->accel && c->key != 0 && confirms(f, c->key)) {
         s16 t = QFLDTYPE(f);
-        if ((t == FK_SCHOICE && (modeFlags & MF_MFI)) || c->key != K_ENTER || t == FK_KEYCHOICE)
+        if ((t == FK_SCHOICE && (modeFlags & MF_MFI)) || c->key != KEY_ENTER || t == FK_KEYCHOICE)
             FLDSEL(f);
         if (t != FK_MCHOICERUN)
-            c->key = K_ENTER;
+            c->key = KEY_ENTER;
     }
 }

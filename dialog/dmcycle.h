@@ -55,9 +55,3 @@ inline bool dm_isexit(const DMCYCLE *cycle, u16 key) {
 
 // Queries of the dialog work on the active window.
 inline void dm_curwin(void) { currentWindow = activeWindow; }
-
-enum : u16 {
-    K_ENTER = 0x000D, K_ESC = 0x001B, K_F1 = 0x3B00, K_F6 = 0x4000,
-    K_F7 = 0x4100, K_F8 = 0x4200, K_F12 = 0x8600, K_F13 = 0x5400,
-    K_PGUP = 0x4900, K_PGDN = 0x5100,
-};

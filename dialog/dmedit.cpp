@@ -12,6 +12,7 @@
 #include "dialog/keys.h"
 #include "layout/layout.h"
 #include "service/flags.h"
+#include "service/keycodes.h"
 #include "dmkeys.h"
 
 s16 dm_room(FLD *f, s16 lastCol) {
@@ -121,8 +122,8 @@ u16 dm_edit(DMKEY *k, u16 key, bool remove) {
     WINDOW *w = activeWindow;
     FLD *f = k->field;
     u16 plain = dm_plain(key);
-    bool del = remove || plain == 0x5300;
-    bool erase = plain == 0x6E00;
+    bool del = remove || plain == KEY_DEL;
+    bool erase = plain == KEY_ALT_F7;
     // Other extended keys carry no character: storing their low byte would
     // put a NUL into the text.
     if (key >= 0x100 && !del && !erase)

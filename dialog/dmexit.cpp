@@ -7,6 +7,7 @@
 #include "core/dmstate.h"
 #include "core/fatal.h"
 #include "dialog/dialog.h"
+#include "service/keycodes.h"
 #include "dmcycle.h"
 
 // The number a text starts with, as atol reads it.
@@ -66,7 +67,7 @@ static void accelerator(DMCYCLE *c) {
                 FLDSEL(f);
                 s16 t = QFLDTYPE(f);
                 if (t == FK_SCHOICE || t == FK_PULLSCHOICE) {
-                    c->key = K_ENTER;
+                    c->key = KEY_ENTER;
                     c->accel = 1;
                 }
                 return;
@@ -75,7 +76,7 @@ static void accelerator(DMCYCLE *c) {
 
 void dm_exit(DMCYCLE *c) {
     WINDOW *w = activeWindow;
-    if (c->key != K_ENTER) {
+    if (c->key != KEY_ENTER) {
         accelerator(c);
         return;
     }

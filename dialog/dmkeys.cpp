@@ -10,6 +10,7 @@
 #include "dialog/dialog.h"
 #include "dialog/keys.h"
 #include "layout/layout.h"
+#include "service/keycodes.h"
 #include "dmcycle.h"
 #include "dmkeys.h"
 
@@ -38,7 +39,7 @@ static void prepare(DMKEY *k, FLD *f) {
 // Left and Right that reach the action bar from elsewhere open its choice.
 static u16 barFromSide(DMKEY *k, u16 key) {
     if (QFLDTYPE(targetField) == FK_BARCHOICE && k->type != FK_BARCHOICE)
-        return 0x000D;
+        return KEY_ENTER;
     return key;
 }
 
@@ -210,11 +211,11 @@ static u16 backspace(DMKEY *k, u16 key) {
 }
 
 static u16 otherKey(DMKEY *k, u16 key) {
-    if (key == 0 || key == 1)
+    if (key == KEY_NONE || key == KEY_WINOP)
         return key;
     if (QFLDINP(k->field))
         return dm_edit(k, key, false);
-    if (k->choice && key > 0x20 && key != '/' && k->type != FK_SHEETCELL) {
+    if (k->choice && key > KEY_SPACE && key != '/' && k->type != FK_SHEETCELL) {
         key = CHARSRCH(key, k->field);
         dm_curwin();
         if (!targetField)
@@ -225,7 +226,7 @@ static u16 otherKey(DMKEY *k, u16 key) {
 
 static void viewKeys(DMKEY *k, u16 key) {
     WINDOW *w = activeWindow;
-    if (key == 0x4400) {
+    if (key == KEY_F10) {
         if (w->winFlags & WF_PULLDOWN) {
             if (w->owner)
                 targetField = FINDFLD(w->owner, w->owner->lastField);
@@ -247,7 +248,7 @@ u16 DMKEYS(u16 key) {
     u16 plain = dm_plain(key);
     FLD *f = currentField;
     if (!f) {
-        if (plain == 0x4000 || plain == 0x4400 || plain == 0x5900) {
+        if (plain == KEY_F6 || plain == KEY_F10 || plain == KEY_F18) {
             DMKEY none{};
             none.type = -1;
             svc.HIDEPTR();
@@ -264,29 +265,29 @@ u16 DMKEYS(u16 key) {
     prepare(&k, f);
     svc.HIDEPTR();
     switch (plain) {
-    case 0x4800: up(&k); break;
-    case 0x5000: down(&k); break;
-    case 0x4B00: left(&k); key = barFromSide(&k, key); break;
-    case 0x4D00: right(&k); key = barFromSide(&k, key); break;
-    case 0x4700: home(&k); break;
-    case 0x4F00: end(&k); break;
-    case 0x7300: ctrlLeft(&k); break;
-    case 0x7400: endOfText(&k); break;
-    case 0x0009:
+    case KEY_UP: up(&k); break;
+    case KEY_DOWN: down(&k); break;
+    case KEY_LEFT: left(&k); key = barFromSide(&k, key); break;
+    case KEY_RIGHT: right(&k); key = barFromSide(&k, key); break;
+    case KEY_HOME: home(&k); break;
+    case KEY_END: end(&k); break;
+    case KEY_CTRL_LEFT: ctrlLeft(&k); break;
+    case KEY_CTRL_RIGHT: endOfText(&k); break;
+    case KEY_TAB:
         if (!core_isbarorkey(k.type))
             dm_tab(&k, true);
         break;
-    case 0x0F00:
+    case KEY_SHIFT_TAB:
         if (!core_isbarorkey(k.type))
             dm_tab(&k, false);
         break;
-    case 0x4900: dm_page(&k, false); break;
-    case 0x5100: dm_page(&k, true); break;
-    case 0x7700: dm_edge(&k, false); break;
-    case 0x7500: dm_edge(&k, true); break;
-    case 0x4000: case 0x5900: case 0x4400: viewKeys(&k, plain); break;
-    case 0x0008: key = backspace(&k, key); break;
-    case 0x5200: break;
+    case KEY_PGUP: dm_page(&k, false); break;
+    case KEY_PGDN: dm_page(&k, true); break;
+    case KEY_CTRL_HOME: dm_edge(&k, false); break;
+    case KEY_CTRL_END: dm_edge(&k, true); break;
+    case KEY_F6: case KEY_F18: case KEY_F10: viewKeys(&k, plain); break;
+    case KEY_BACKSPACE: key = backspace(&k, key); break;
+    case KEY_INS: break;
     default: key = otherKey(&k, key); break;
     }
     svc.SHOWPTR();

@@ -12,6 +12,7 @@
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "service/flags.h"
+#include "service/keycodes.h"
 #include "dmcycle.h"
 
 static void setHot(FLD *f) {
@@ -99,7 +100,7 @@ static void onPress(u16 *key, s16 t, s16 n) {
     pressedViewport = pointerViewport;
     if ((mouseHit & MH_BARCHOICE) && n < FN_SYSTEM) {
         targetField = pointerField;
-        *key = K_ENTER;
+        *key = KEY_ENTER;
     } else if (mouseHit & MH_FIELD) {
         if (t == FK_KEYCHOICE) {
             if (pointerField != hotChoice)
@@ -107,7 +108,7 @@ static void onPress(u16 *key, s16 t, s16 n) {
         } else {
             targetField = pointerField;
             if (t == FK_BARCHOICE)
-                *key = K_ENTER;
+                *key = KEY_ENTER;
         }
     } else if (mouseHit & MH_SCROLL) {
         MSCRBAR();
@@ -129,7 +130,7 @@ static void onPress(u16 *key, s16 t, s16 n) {
                                                        : activeWindow;
         dm_curwin();
         core_forget();
-        *key = 0x0001;
+        *key = KEY_WINOP;
     }
 }
 
@@ -138,22 +139,22 @@ static void onRelease(u16 *key, s16 t, s16 n) {
     FLD *f = pointerField;
     if (w->winFlags & WF_PULLDOWN) {
         if (pointerWindow == topWindow && pointerWindow != w)
-            withKey(key, 0x4400);
+            withKey(key, KEY_F10);
         else if (n == FN_HELP)
-            withKey(key, 0x3B00);
+            withKey(key, KEY_F1);
         else if (n == FN_ENTER)
-            withKey(key, K_ENTER);
+            withKey(key, KEY_ENTER);
         else if (n == FN_CANCEL)
-            withKey(key, K_ESC);
+            withKey(key, KEY_ESC);
         else if (n == FN_F3)
-            withKey(key, 0x3D00);
+            withKey(key, KEY_F3);
         else if (t == FK_KEYCHOICE) {
             currentField = f;
-            withKey(key, K_ENTER);
+            withKey(key, KEY_ENTER);
         } else if (f && f == currentField && core_ismulti(t))
             *key = ' ';
         else if (f && f == currentField && t == FK_SCHOICE)
-            withKey(key, K_ENTER);
+            withKey(key, KEY_ENTER);
         return;
     }
     if (t == FK_KEYCHOICE) {
@@ -169,7 +170,7 @@ static void onRelease(u16 *key, s16 t, s16 n) {
     } else if (f && f == currentField && core_ismulti(t)) {
         *key = ' ';
     } else if (f && f == currentField && t == FK_SCHOICE) {
-        withKey(key, K_ENTER);
+        withKey(key, KEY_ENTER);
     }
 }
 
@@ -195,18 +196,18 @@ u16 DMMOUSE(u16 *key) {
     if ((buttonState & BUTTON_HELD) && (mouseHit & MH_BARCHOICE) && n < FN_SYSTEM && w->owner &&
         n != w->owner->curField) {
         targetField = pointerField;
-        *key = K_ENTER;
+        *key = KEY_ENTER;
     }
     if (eventFlags & EV_RELEASE) {
         if (pressedViewport == pointerViewport)
             onRelease(key, t, n);
         else if ((mouseHit & MH_OUTSIDE) && (w->winFlags & WF_PULLDOWN) && w->owner &&
                  n != w->owner->curField)
-            *key = K_ESC;
+            *key = KEY_ESC;
     }
     if ((eventFlags & EV_DOUBLE) && (mouseHit & MH_FIELD) &&
         pressedViewport == pointerViewport)
-        withKey(key, K_ENTER);
+        withKey(key, KEY_ENTER);
     // A release ends the pressed look wherever it happens.
     if (hotChoice && !(buttonState & BUTTON_HELD))
         setHot(nullptr);

@@ -7,6 +7,7 @@
 #include "core/windows.h"
 #include "dialog/dialog.h"
 #include "dialog/keys.h"
+#include "service/keycodes.h"
 #include "dmkeys.h"
 
 FLD *dm_arrfld(WINDOW *w) {
@@ -76,12 +77,12 @@ u16 dm_nofld(u16 key) {
     char dir = 0;
     s32 times = 0;
     switch (dm_plain(key)) {
-    case 0x4800: dir = 'u'; times = 1; break;
-    case 0x5000: dir = 'd'; times = 1; break;
-    case 0x4900: dir = 'u'; times = pageRows(a); break;
-    case 0x5100: dir = 'd'; times = pageRows(a); break;
-    case 0x7500: dir = 'd'; times = a->extraRows; break;
-    case 0x7700: dir = 'u'; times = a->extraRows; break;
+    case KEY_UP: dir = 'u'; times = 1; break;
+    case KEY_DOWN: dir = 'd'; times = 1; break;
+    case KEY_PGUP: dir = 'u'; times = pageRows(a); break;
+    case KEY_PGDN: dir = 'd'; times = pageRows(a); break;
+    case KEY_CTRL_END: dir = 'd'; times = a->extraRows; break;
+    case KEY_CTRL_HOME: dir = 'u'; times = a->extraRows; break;
     default: return key;
     }
     svc.HIDEPTR();

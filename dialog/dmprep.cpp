@@ -9,6 +9,7 @@
 #include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
+#include "service/keycodes.h"
 #include "dmcycle.h"
 
 // " F1=Help" names F1: the text from its second character, cut at '='.
@@ -47,13 +48,13 @@ static void findDefault(DMCYCLE *c) {
 
 void dm_prep(DMCYCLE *c) {
     c->type = QFLDTYPE(currentField);
-    if (c->type == FK_KEYCHOICE && c->key == K_ENTER)
+    if (c->type == FK_KEYCHOICE && c->key == KEY_ENTER)
         keyOfChoice(c, currentField);
-    if (c->key == K_F7)
-        c->key = K_PGUP;
-    else if (c->key == K_F8)
-        c->key = K_PGDN;
-    if (c->key == K_ENTER && c->type != FK_BARCHOICE &&
+    if (c->key == KEY_F7)
+        c->key = KEY_PGUP;
+    else if (c->key == KEY_F8)
+        c->key = KEY_PGDN;
+    if (c->key == KEY_ENTER && c->type != FK_BARCHOICE &&
         !(activeWindow->winFlags & WF_PULLDOWN))
         findDefault(c);
 }
@@ -78,15 +79,15 @@ static void stepKeyArea(DMCYCLE *c) {
     WINDOW *w = activeWindow;
     if (w->winFlags & (WF_MSGPOPUP | WF_PULLDOWN)) {
         svc.BEEP();
-        c->key = 0;
+        c->key = KEY_NONE;
         return;
     }
     if (--keyAreaMode < 0)
         keyAreaMode = 2;
     if (keyAreaMode == 0 && QFLDTYPE(currentField) == FK_KEYCHOICE)
-        c->key = DMKEYS(K_F6);  // the cursor leaves the area that goes
+        c->key = DMKEYS(KEY_F6);  // the cursor leaves the area that goes
     else
-        c->key = 0;
+        c->key = KEY_NONE;
     // The new layout releases every display field: keep the target by its
     // number and find it again.
     s16 target = targetField ? targetField->fieldNo : 0;
@@ -97,10 +98,10 @@ static void stepKeyArea(DMCYCLE *c) {
 }
 
 void dm_disp(DMCYCLE *c) {
-    if (c->key == K_ENTER && (activeWindow->winFlags & WF_PULLDOWN)) {
+    if (c->key == KEY_ENTER && (activeWindow->winFlags & WF_PULLDOWN)) {
         if (cancelsPulldown())
-            c->key = K_ESC;
-    } else if (c->key == K_F13) {
+            c->key = KEY_ESC;
+    } else if (c->key == KEY_F13) {
         stepKeyArea(c);
     } else if (c->key != 0 && !dm_isexit(c, c->key)) {
         c->key = DMKEYS(c->key);

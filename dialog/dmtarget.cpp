@@ -11,6 +11,7 @@
 #include "dialog/dialog.h"
 #include "layout/layout.h"
 #include "service/flags.h"
+#include "service/keycodes.h"
 #include "sheet/sheet.h"
 #include "dmcycle.h"
 
@@ -99,7 +100,7 @@ static void moveTo(DMCYCLE *c) {
     if (c->defaultNo) {
         FLD *d = FINDFLD(w, c->defaultNo);
         if (!(eventFlags & EV_DOUBLE))
-            c->key = 0;
+            c->key = KEY_NONE;
         if (!d) {
             targetField = nullptr;
             return;
@@ -150,14 +151,14 @@ void dm_target(DMCYCLE *c) {
             }
         }
         t = targetField;
-        if (t && QFLDTYPE(t) == FK_BARCHOICE && t->fieldNo == FN_HELP && c->key == K_ENTER &&
+        if (t && QFLDTYPE(t) == FK_BARCHOICE && t->fieldNo == FN_HELP && c->key == KEY_ENTER &&
             !(activeWindow->winFlags & WF_PULLDOWN)) {
             // The bar's "F1=Help" choice has no pull-down: choosing it is
             // asking for help, as F1 is.
-            c->key = K_F1;
+            c->key = KEY_F1;
             targetField = nullptr;
         } else if (t && QFLDTYPE(t) == FK_BARCHOICE &&
-            (c->key == K_ENTER || (c->key != 0 && dm_mnem(c->key, t)))) {
+            (c->key == KEY_ENTER || (c->key != 0 && dm_mnem(c->key, t)))) {
             if (!(activeWindow->winFlags & WF_PULLDOWN)) {
                 if (modeFlags & MF_MFI)
                     fillBarTable(t);
@@ -165,7 +166,7 @@ void dm_target(DMCYCLE *c) {
                 dm_curwin();
                 redrawWindow = 1;
                 if (!c->defaultNo)
-                    c->key = 0;
+                    c->key = KEY_NONE;
             } else if (QFLDTYPE(currentField) == FK_SCHOICE) {
                 FLDDESEL(currentField);
             }
@@ -174,23 +175,23 @@ void dm_target(DMCYCLE *c) {
 
     if (targetField) {
         moveTo(c);
-    } else if (c->key == K_ENTER && QFLDTYPE(currentField) == FK_SHEETCELL) {
+    } else if (c->key == KEY_ENTER && QFLDTYPE(currentField) == FK_SHEETCELL) {
         SSCALC(currentField);
     }
 }
 
 void dm_close(DMCYCLE *c) {
     WINDOW *w = activeWindow;
-    if (entryPending || !(w->winFlags & WF_CLOSEONEXIT) || c->key == K_F1 ||
+    if (entryPending || !(w->winFlags & WF_CLOSEONEXIT) || c->key == KEY_F1 ||
         !dm_isexit(c, c->key))
         return;
-    bool cancel = c->key == K_ESC || c->key == K_F12;
+    bool cancel = c->key == KEY_ESC || c->key == KEY_F12;
     // A window operation (key 1) closes the pull-down without a choice too:
     // the choice under its cursor must not stay selected for the rules.
-    if (cancel || c->key == 0x0001)
+    if (cancel || c->key == KEY_WINOP)
         dm_unchoose();
     if (cancel)
-        c->key = 0;
+        c->key = KEY_NONE;
     bool fromLine = QFLDTYPE(currentField) == FK_LINE;
     dm_unpull();
     w = activeWindow;

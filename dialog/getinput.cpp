@@ -1,12 +1,13 @@
 // GETINPUT: waits for the next event of interest. Presses and releases on
 // the top window's frame and title line become window operations of the
-// service, reported to the dialog as the pseudo key 0x0001. The key goes
+// service, reported to the dialog as the pseudo key KEY_WINOP. The key goes
 // back as the result; the event record keeps the service's.
 #include "core/dmstate.h"
 #include "core/event.h"
 #include "core/modes.h"
 #include "core/svc.h"
 #include "dialog/dialog.h"
+#include "service/keycodes.h"
 
 // Whether the last press inside the top window was on its title line: a
 // release on the title icons acts only after such a press.
@@ -14,7 +15,7 @@ static u8 titlePress;
 
 static void asWindowOp(u16 *key) {
     eventFlags = EV_KEY;
-    *key = 0x0001;
+    *key = KEY_WINOP;
 }
 
 static void onPress(WINDOW *top, u16 *key) {
@@ -26,7 +27,7 @@ static void onPress(WINDOW *top, u16 *key) {
         if (c >= 1 && c <= 3) {
             // The system-menu symbol: a key, and the press still counts.
             eventFlags |= EV_KEY;
-            *key = 0x1C00;
+            *key = KEY_SHIFT_ESC;
         } else if (c == 0 || (c >= 4 && c <= w - 8)) {
             svc.TBDRAG();
             asWindowOp(key);

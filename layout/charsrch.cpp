@@ -11,8 +11,7 @@
 #include "core/queries.h"
 #include "core/upcalls.h"
 #include "layout/layout.h"
-
-enum : u16 { KEY_ENTER = 13 };
+#include "service/keycodes.h"
 
 static u16 lower(u16 key) {
     return key < 0x100 && std::isupper(key) ? (u16)std::tolower(key) : key;

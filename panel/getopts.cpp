@@ -8,6 +8,7 @@
 #include "core/modes.h"
 #include "core/names.h"
 #include "panel/panel.h"
+#include "service/keycodes.h"
 #include "parse.h"
 
 // Offset of a choice's visible text inside its stored text: the number
@@ -102,7 +103,7 @@ char *GETOPTS(char *pos, FLD *field) {
                 int found = 0;
                 u16 code = pn_keylook(value, &found);
                 // the keys that open, leave or cancel a pull-down stay free
-                if (found && code != 0x001B && code != 0x000D && code != 0x8600)
+                if (found && code != KEY_ESC && code != KEY_ENTER && code != KEY_F12)
                     field->accelKey = code;
             }
             break;

@@ -7,6 +7,7 @@
 #include "core/memory.h"
 #include "core/windows.h"
 #include "panel/panel.h"
+#include "service/keycodes.h"
 #include "parse.h"
 
 enum : u8 { A_NONE = 0, A_NUM = 1, A_KEY = 2, A_STR = 4 };
@@ -87,7 +88,7 @@ char *MKPROC(char *pos) {
             return pn_fail(PE_BADTAG);
         if (t == &PROCTAGS[0]) {
             if (!quits) {
-                MKRULE(RF_COND, RC_KEY, 0x3D00, nullptr);
+                MKRULE(RF_COND, RC_KEY, (s16)KEY_F3, nullptr);
                 MKRULE(0, RA_QUIT, 0, nullptr);
             }
             core_trace(2, RN_MKPROC, nullptr);
@@ -115,7 +116,7 @@ char *MKPROC(char *pos) {
             value = (s16)pn_keylook(arg, &found);
             if (!found)
                 return pn_fail(PE_BADKEYNM);
-            if (value == 0x001B)
+            if (value == KEY_ESC)
                 quits = true;
         }
         const char *text = nullptr;

@@ -15,10 +15,9 @@
 #include "panel/panel.h"
 #include "process/process.h"
 #include "service/dos.h"
+#include "service/keycodes.h"
 #include "actions.h"
 #include "prlocal.h"
-
-enum : u16 { K_ESC = 0x001B };
 
 // Cuts the panel's rule list before rule a (once per action list).
 static void detach(ACTLIST *l, DMP *a) {
@@ -115,7 +114,7 @@ static u16 actQuit(ACTLIST *l, DMP *a, u16 key) {
         return key;
     detachForPanel(l, a, w);
     RMDMFLOW(1);
-    return K_ESC;
+    return KEY_ESC;
 }
 
 static u16 actReturn(ACTLIST *l, DMP *a) {
@@ -168,7 +167,7 @@ static u16 actSystem(DMP *a, u16 key) {
     commandRan = 1;
     if (DOSSYSTEM(a->text != nullptr ? a->text : "") != 0) {
         POPUPMSG(MT_SYSTEM, "SYSERR");
-        key = 1;
+        key = KEY_WINOP;
     }
     pr_blanksel();
     WINRDRAW();
@@ -207,17 +206,17 @@ u16 pr_runactions(DMP *first, u16 key) {
         case RA_INFOMSG:
             core_trace(0x10, (s16)keyCode, "INFOMSG");
             POPUPMSG(MT_INFO, a->text);
-            key = 1;
+            key = KEY_WINOP;
             break;
         case RA_WARNMSG:
             core_trace(0x10, (s16)keyCode, "WARNMSG");
             POPUPMSG(MT_WARN, a->text);
-            key = 1;
+            key = KEY_WINOP;
             break;
         case RA_ACTMSG:
             core_trace(0x10, (s16)keyCode, "ACTMSG");
             POPUPMSG(MT_ACTION, a->text);
-            key = 1;
+            key = KEY_WINOP;
             break;
         case RA_QUIT:
             key = actQuit(&l, a, key);

@@ -19,6 +19,7 @@
 #include "layout/layout.h"
 #include "process/process.h"
 #include "service/flags.h"
+#include "service/keycodes.h"
 
 // Reading positions run over 27 rows of 80 columns.
 const s16 LIMIT = 27 * 80;
@@ -290,10 +291,10 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
             return;
         }
         s16 n = dm_room(f, R);  // the cursor is on the text: never -1
-        if (key == 0x5300) {
+        if (key == KEY_DEL) {
             std::memmove(p, p + 1, n);
             p[n] = ' ';
-        } else if (key == 0x9300) {
+        } else if (key == KEY_CTRL_DEL) {
             std::memset(p, 0, n);
             p[n] = ' ';
         } else if (key < 0x100) {
@@ -346,25 +347,26 @@ u16 MFIKEYS(u16 key) {
     svc.HIDEPTR();
     u16 plain = dm_plain(key);
     switch (plain) {
-    case 0x4800: up(w); break;
-    case 0x5000: down(w); break;
-    case 0x4B00: case 0x0008: left(w); break;
-    case 0x4D00: right(w); break;
-    case 0x0009: forward(w); break;
-    case 0x000A: {
+    case KEY_UP: up(w); break;
+    case KEY_DOWN: down(w); break;
+    case KEY_LEFT: case KEY_BACKSPACE: left(w); break;
+    case KEY_RIGHT: right(w); break;
+    case KEY_TAB: forward(w); break;
+    case KEY_LINEFEED: {
         s16 r, c;
         screenPos(w, &r, &c);
         toScreen(w, r + 1, -1);
         forward(w);
         break;
     }
-    case 0x4700: toScreen(w, 0, 1); forward(w); break;
-    case 0x0F00: backward(w); break;
-    case 0x4900: page(w, false); break;
-    case 0x5100: page(w, true); break;
-    case 0x4000: case 0x5900: functionKeys(w, t); break;
-    case 0x4400: f10(w); break;
-    case 0x5200: case 0x7300: case 0x7400: case 0x7500: case 0x7700: break;
+    case KEY_HOME: toScreen(w, 0, 1); forward(w); break;
+    case KEY_SHIFT_TAB: backward(w); break;
+    case KEY_PGUP: page(w, false); break;
+    case KEY_PGDN: page(w, true); break;
+    case KEY_F6: case KEY_F18: functionKeys(w, t); break;
+    case KEY_F10: f10(w); break;
+    case KEY_INS: case KEY_CTRL_LEFT: case KEY_CTRL_RIGHT: case KEY_CTRL_END:
+    case KEY_CTRL_HOME: break;
     default: type(w, plain, t, L, R); break;
     }
     svc.SHOWPTR();

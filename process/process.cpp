@@ -16,9 +16,8 @@
 #include "core/windows.h"
 #include "dialog/dialog.h"
 #include "process/process.h"
+#include "service/keycodes.h"
 #include "prlocal.h"
-
-enum : u16 { K_ENTER = 0x000D, K_ESC = 0x001B, K_F1 = 0x3B00, K_F12 = 0x8600 };
 
 // The first field of w, viewport by viewport, that answers to number n.
 static FLD *numbered(WINDOW *w, s16 n) {
@@ -41,7 +40,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
         u16 v = (u16)r->value;
         bool eq = key == v;
         if (!neg && !eq)
-            eq = (key == K_ESC || key == K_F12) && (v == K_ESC || v == K_F12);
+            eq = (key == KEY_ESC || key == KEY_F12) && (v == KEY_ESC || v == KEY_F12);
         bool ok = neg ? !eq : eq;
         if (ok) {
             std::snprintf(note, sizeof note, neg ? "IFNOTKEY" : "IFKEY %x", v);
@@ -55,7 +54,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
             (activeWindow->winFlags & WF_PULLDOWN))
             f = numbered(activeWindow->below, r->value);
         bool sel = f != nullptr && QFLDSEL(f);
-        if (!neg && f != nullptr && !sel && (modeFlags & MF_MFI) && key == K_F1 &&
+        if (!neg && f != nullptr && !sel && (modeFlags & MF_MFI) && key == KEY_F1 &&
             pr_fieldat(w, w->cursorRow, w->cursorCol) == f)
             *helpOnChoice = true;
         bool ok = neg ? !sel : sel;
@@ -127,19 +126,19 @@ static void closeMessage(WINDOW *w, s16 code) {
 }
 
 static u16 messageKey(WINDOW *w, u16 key) {
-    if (popupButton == 2 || key == K_F1) {
+    if (popupButton == 2 || key == KEY_F1) {
         core_trace(0x10, (s16)key, "Popup Mouse  Help");
         if (FINDFLD(w, 2) != nullptr) {
             MKHELP(nullptr);
-            key = 1;
+            key = KEY_WINOP;
         } else {
             svc.BEEP();
         }
-    } else if (popupButton == 1 || key == K_ENTER) {
+    } else if (popupButton == 1 || key == KEY_ENTER) {
         core_trace(0x10, (s16)key, "Popup Mouse  Enter");
         closeMessage(w, 1);
-        key = K_ESC;
-    } else if (key == K_ESC || key == K_F12) {
+        key = KEY_ESC;
+    } else if (key == KEY_ESC || key == KEY_F12) {
         core_trace(0x10, (s16)key, "Popup Key    Quit");
         closeMessage(w, 2);
     } else {
@@ -174,7 +173,7 @@ void PROCESS(void) {
         // Nothing left to act for: the main loop looks for the new top.
         if (activeWindow == nullptr || procWindow == nullptr)
             break;
-        if (key != 1) {
+        if (key != KEY_WINOP) {
             if (w->winFlags & WF_MSGPOPUP) {
                 key = messageKey(w, key);
             } else {
@@ -187,13 +186,13 @@ void PROCESS(void) {
                 d->barSel[0] = 0;
                 if (matched) {
                     key = pr_runactions(first, key);
-                } else if (key == K_F1) {
+                } else if (key == KEY_F1) {
                     core_trace(0x10, (s16)key, "No Action Found");
                     key = MKHELP(nullptr);
                 } else {
                     core_trace(0x10, (s16)key, "No Action Found");
                     svc.BEEP();
-                    key = 1;
+                    key = KEY_WINOP;
                 }
                 // An action took the panel or its window away: its rules
                 // cannot be evaluated again.
@@ -201,7 +200,7 @@ void PROCESS(void) {
                     break;
             }
         }
-        if (key == K_ESC || key == K_F12 || key == 1)
+        if (key == KEY_ESC || key == KEY_F12 || key == KEY_WINOP)
             break;
     }
     procWindow = nullptr;

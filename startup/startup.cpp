@@ -6,6 +6,7 @@
 #include "core/modes.h"
 #include "core/svc.h"
 #include "service/dos.h"
+#include "service/keycodes.h"
 #include "startup/startup.h"
 
 // Pixel columns of the opening screen's Enter/Cancel hit area on row 23.
@@ -41,13 +42,13 @@ s16 st_startup(void) {
         if ((eventFlags & EV_PRESS) && pointerY >= 23 * rowHeight &&
             pointerY < 24 * rowHeight && pointerX > HIT_LEFT &&
             pointerX < HIT_RIGHT)
-            key = pointerX <= HIT_SPLIT ? 0x000D : 0x001B;
+            key = pointerX <= HIT_SPLIT ? KEY_ENTER : KEY_ESC;
 
-        if (key == 0x001B || key == 0x8600)
+        if (key == KEY_ESC || key == KEY_F12)
             return 1;
-        if (key == 10)
-            key = 0x000D;
-        if (key == 0x000D)
+        if (key == KEY_LINEFEED)
+            key = KEY_ENTER;
+        if (key == KEY_ENTER)
             return error;
     }
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "service/entries.h"
@@ -83,6 +84,21 @@ static bool read_mode(u16 *mode) {
     return true;
 }
 
+// Scripts are read from regular files, pipes and character devices (a
+// terminal, /dev/stdin), and a socket as standard input; a folder or
+// anything else cannot be read as one. Null when f is fine, else why not.
+static const char *not_a_script(FILE *f) {
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0)
+        return strerror(errno);
+    if (S_ISDIR(st.st_mode))
+        return "it is a folder";
+    if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) ||
+        S_ISSOCK(st.st_mode))
+        return nullptr;
+    return "it is not a file, a pipe or a terminal";
+}
+
 u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
     if (!table || cx != 36)
         return cx ? cx : 1;
@@ -92,21 +108,27 @@ u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
     const char *script = getenv("RERIZUD_SCRIPT");
     const char *dump = getenv("RERIZUD_DUMP");
     FILE *sf = nullptr, *df = nullptr;
+    svc_size_limit_fails();
     if (script && *script) {
         if (strcmp(script, "-") == 0) {
             sf = stdin;
-        } else if (!(sf = fopen(script, "r"))) {
+        } else if (!(sf = fopen(script, "re"))) {
             fprintf(stderr, "rerizud: cannot read the event script %s: %s\n", script,
                     strerror(errno));
             return cx;
         }
-        if (dump && *dump && !(df = fopen(dump, "w"))) {
-            fprintf(stderr, "rerizud: cannot write the dump file %s: %s\n", dump,
-                    strerror(errno));
+        if (const char *why = not_a_script(sf)) {
+            fprintf(stderr, "rerizud: cannot read the event script %s: %s\n",
+                    sf == stdin ? "on standard input" : script, why);
             if (sf != stdin)
                 fclose(sf);
             return cx;
         }
+        // A dump file that cannot be opened ends the run at the first dump,
+        // with the line that asked for it.
+        int dumpError = 0;
+        if (dump && *dump && !(df = fopen(dump, "we")))
+            dumpError = errno ? errno : EIO;
         svc_reset();
         set_mode(mode);
         svcState.device = &svcHeadlessDevice;
@@ -114,6 +136,9 @@ u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
         svcState.script.fileOwned = sf != stdin;
         svcState.script.dump = df;
         svcState.script.dumpOwned = df != nullptr;
+        svcState.script.dumpError = dumpError;
+        if (dump && *dump)
+            snprintf(svcState.script.dumpName, sizeof svcState.script.dumpName, "%s", dump);
     } else {
         if (!isatty(0) || !isatty(1)) {
             fprintf(stderr, "rerizud: standard input and output must be a terminal "

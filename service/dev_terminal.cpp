@@ -23,9 +23,16 @@ static void print(const char *format, va_list ap) {
     svc_term_print(text);
 }
 
+// The command is in the foreground as it would be at the shell: Ctrl+C
+// and Ctrl+\ are its own (it may die of them, rerizud does not), and
+// Ctrl+Z stops it and rerizud together, as one job; after fg it goes on.
+// Through the prompt after it they stay harmless, then the screen is
+// taken again.
 static int command(const char *line) {
+    svc_term_sig_phase(TS_COMMAND);
     svc_term_suspend();
     int status = svc_exit_status(system(line));
+    svc_term_sig_phase(TS_PROMPT);
     if (status != 0) {
         fputs("\nPress a key to return to rerizud", stdout);
         fflush(stdout);
@@ -34,6 +41,7 @@ static int command(const char *line) {
         fflush(stdout);
     }
     svc_term_resume();
+    svc_term_sig_phase(TS_SCREEN);
     return status;
 }
 

@@ -1,6 +1,8 @@
 // Screen dumps of the headless backend, and the read-back of the model
 // that unit tests use: each cell through the glyph table as UTF-8, and on
 // request each cell's attribute code in hexadecimal.
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "service/cursor.h"
@@ -57,14 +59,36 @@ std::string SVCDUMPTEXT(void) {
     return dump_text(svcState.script.dumps + 1, false);
 }
 
+// A dump that cannot be written would make a test pass on screens nobody
+// saw: the run ends there.
+[[noreturn]] static void unwritten(const char *why) {
+    SCRIPTSTATE &h = svcState.script;
+    char what[320];
+    if (h.dump || h.dumpError)
+        snprintf(what, sizeof what, "the dump file %s: %s", h.dumpName, why);
+    else
+        snprintf(what, sizeof what, "standard output: %s", why);
+    // Nothing more goes to a file that takes nothing.
+    if (h.dump && h.dumpOwned) {
+        clearerr(h.dump);
+        fclose(h.dump);
+    }
+    h.dump = nullptr;
+    h.dumpOwned = 0;
+    svc_script_bad_line("the dump cannot be written to", what);
+}
+
 void svc_dump_write(bool codes) {
     SCRIPTSTATE &h = svcState.script;
+    if (h.dumpError)
+        unwritten(strerror(h.dumpError));
     h.dumps++;
     std::string s = dump_text(h.dumps, codes);
     h.beepsAtDump = svcState.beeps;
     FILE *f = h.dump ? h.dump : stdout;
-    fwrite(s.data(), 1, s.size(), f);
-    fflush(f);
+    errno = 0;
+    if (fwrite(s.data(), 1, s.size(), f) != s.size() || fflush(f) != 0 || ferror(f))
+        unwritten(strerror(errno ? errno : EIO));
 }
 
 const SVCCELL *SVCCELLAT(int row, int col) {

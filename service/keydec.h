@@ -5,7 +5,8 @@
 
 #include "service/types.h"
 
-enum { KD_NONE = 0, KD_KEY, KD_MOUSE, KD_MORE };
+// KD_PASTE and KD_PASTE_END: the start and the end of a bracketed paste.
+enum { KD_NONE = 0, KD_KEY, KD_MOUSE, KD_MORE, KD_PASTE, KD_PASTE_END };
 
 struct KDMOUSE {
     u8 button;   // 0 the first button, 1 middle, 2 right, 3 none
@@ -32,3 +33,12 @@ struct KDSEQ {
 // characters are UTF-8 (else Latin-1); characters map to code-page bytes.
 void svc_key_decode(const unsigned char *buf, int len, bool final, const KDSEQ *seqs,
                     int nseqs, bool utf8, KDRESULT *out);
+
+// Decodes the first character of buf inside a bracketed paste, as typed
+// text that no byte can turn into another key (term_paste.cpp): KD_KEY
+// with its code-page byte (0x20-0x7E, 0x80-0xFF); a line end (CR, LF or
+// CR LF) and every other control character a blank; a character without
+// such a byte, or a byte that is not UTF-8 where UTF-8 is expected, '?'.
+// KD_PASTE_END at the paste's closing sequence; KD_MORE, with final clear,
+// when buf may still grow into it or into a whole character.
+void svc_paste_decode(const unsigned char *buf, int len, bool final, bool utf8, KDRESULT *out);

@@ -1,12 +1,14 @@
 // The headless backend's event script: one command a line, read only when
 // the program asks for its next event, so that the dumps before a faulty
 // line are written before the run ends on it.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
 #include "service/glyph.h"
 #include "service/keycodes.h"
+#include "service/keydec.h"
 #include "service/script.h"
 #include "service/state.h"
 
@@ -72,35 +74,69 @@ bool svc_script_key(const char *name, u16 *code) {
     svc_finish(2);
 }
 
-// Next line without its line end into lineBuf; false at the end.
+void svc_script_bad_line(const char *why, const char *what) {
+    bad_line(why, what);
+}
+
+// The next byte of the script, or EOF at its end.
+static int next_byte(void) {
+    SCRIPTSTATE &s = svcState.script;
+    if (s.file)
+        return getc(s.file);
+    if (!s.text || !s.text[s.pos])
+        return EOF;
+    return (unsigned char)s.text[s.pos++];
+}
+
+// Next line without its line end into lineBuf; false at the end. A line
+// that passes the limit is a bad line there and then, so that an endless
+// one (/dev/zero) is never held whole.
 static bool read_line(void) {
     SCRIPTSTATE &s = svcState.script;
     size_t n = 0;
-    if (s.file) {
-        ssize_t got = getline(&s.lineBuf, &s.lineCap, s.file);
-        if (got < 0)
-            return false;
-        n = (size_t)got;
-    } else {
-        if (!s.text || !s.text[s.pos])
-            return false;
-        const char *from = s.text + s.pos;
-        const char *nl = strchr(from, '\n');
-        n = nl ? (size_t)(nl - from + 1) : strlen(from);
-        if (n + 1 > s.lineCap) {
-            char *grown = (char *)realloc(s.lineBuf, n + 1);
-            if (!grown)
-                bad_line("line too long", nullptr);
-            s.lineBuf = grown;
-            s.lineCap = n + 1;
+    bool nul = false;
+    int c;
+    while ((c = next_byte()) != EOF && c != '\n') {
+        // One byte over the limit may be the CR of a CR LF.
+        if (n > SCRIPT_LINE_MAX) {
+            s.line++;
+            bad_line("the line is longer than 65536 bytes", nullptr);
         }
-        memcpy(s.lineBuf, from, n);
-        s.lineBuf[n] = '\0';
-        s.pos += n;
+        if (n + 1 >= s.lineCap) {
+            size_t cap = s.lineCap ? s.lineCap * 2 : 256;
+            if (cap > SCRIPT_LINE_MAX + 2)
+                cap = SCRIPT_LINE_MAX + 2;
+            char *grown = (char *)realloc(s.lineBuf, cap);
+            if (!grown) {
+                s.line++;
+                bad_line("no memory for the line", nullptr);
+            }
+            s.lineBuf = grown;
+            s.lineCap = cap;
+        }
+        nul |= c == 0;
+        s.lineBuf[n++] = (char)c;
     }
-    while (n > 0 && (s.lineBuf[n - 1] == '\n' || s.lineBuf[n - 1] == '\r'))
-        s.lineBuf[--n] = '\0';
+    if (c == EOF && s.file && ferror(s.file)) {
+        s.line++;
+        bad_line("the script cannot be read", strerror(errno));
+    }
+    if (c == EOF && n == 0)
+        return false;
     s.line++;
+    while (n > 0 && s.lineBuf[n - 1] == '\r')
+        n--;
+    if (n > SCRIPT_LINE_MAX)
+        bad_line("the line is longer than 65536 bytes", nullptr);
+    if (nul)
+        bad_line("the line holds a NUL byte", nullptr);
+    if (!s.lineBuf) {
+        s.lineBuf = (char *)malloc(1);
+        if (!s.lineBuf)
+            bad_line("no memory for the line", nullptr);
+        s.lineCap = 1;
+    }
+    s.lineBuf[n] = '\0';
     return true;
 }
 
@@ -197,6 +233,34 @@ static void type_text(char *text) {
     *out = '\0';
 }
 
+// Turns the text of a `paste` command into the keys a paste of it types,
+// in place: \n is a line end and \\ a backslash; then every character
+// as the terminal's paste gives it (a line end a blank, and so on).
+static void paste_text(char *text) {
+    char *out = text;
+    for (const char *in = text; *in; in++) {
+        if (in[0] == '\\' && (in[1] == 'n' || in[1] == '\\')) {
+            *out++ = in[1] == 'n' ? '\n' : '\\';
+            in++;
+        } else {
+            *out++ = *in;
+        }
+    }
+    size_t n = (size_t)(out - text);
+    unsigned char *buf = (unsigned char *)text;
+    size_t at = 0, put = 0;
+    while (at < n) {
+        KDRESULT r;
+        svc_paste_decode(buf + at, (int)(n - at), true, true, &r);
+        if (r.used <= 0)
+            r.used = 1;
+        at += (size_t)r.used;
+        if (r.kind == KD_KEY)
+            buf[put++] = (unsigned char)r.key;
+    }
+    buf[put] = '\0';
+}
+
 // Carries out one line; returns true when it queued events.
 static bool command(char *text) {
     SCRIPTSTATE &s = svcState.script;
@@ -212,9 +276,12 @@ static bool command(char *text) {
     size_t rlen = strlen(rest);
     auto is = [&](const char *w) { return wlen == strlen(w) && strncmp(word, w, wlen) == 0; };
 
-    if (is("type")) {
+    if (is("type") || is("paste")) {
         char *t = *p ? p + 1 : p;
-        type_text(t);
+        if (is("type"))
+            type_text(t);
+        else
+            paste_text(t);
         s.typing = t;
         return true;
     }

@@ -7,6 +7,9 @@
 
 #include "service/event.h"
 
+// The longest script line, without its line end.
+enum { SCRIPT_LINE_MAX = 65536 };
+
 struct SCRIPTSTATE {
     FILE *file;          // null when the script is held in memory
     u8 fileOwned;        // fclose it at the end
@@ -22,6 +25,8 @@ struct SCRIPTSTATE {
 
     FILE *dump;          // where dumps go; null: standard output
     u8 dumpOwned;
+    int dumpError;       // the dump file could not be opened: its errno
+    char dumpName[256];  // and its name, for the report
     unsigned dumps;      // dumps written
     unsigned beepsAtDump;
 };
@@ -30,6 +35,9 @@ struct SCRIPTSTATE {
 // Carries out the commands without an event (dump, insert) on the way; a
 // faulty line ends the process with exit code 2.
 bool svc_script_next(SVCEV *ev);
+// Ends the run with exit code 2 and one line on standard error that names
+// the script line just read and says why.
+[[noreturn]] void svc_script_bad_line(const char *why, const char *what);
 // Closes the script and the dump file and forgets every part of the state.
 void svc_script_reset(void);
 // The key code of a script key name (service/keycodes.h: the key-name
@@ -37,5 +45,6 @@ void svc_script_reset(void);
 // code written 0xNNNN, or a single character); false when unknown.
 bool svc_script_key(const char *name, u16 *code);
 // Writes a screen dump (with the attribute codes when codes is set) and
-// counts it; a dump that cannot be written ends the run with exit code 2.
+// counts it; a dump that cannot be written ends the run with exit code 2
+// and a line that names the script line and says why.
 void svc_dump_write(bool codes);

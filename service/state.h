@@ -48,3 +48,6 @@ extern SVCSTATE svcState;
 void svc_reset(void);
 // Fills the service table with the routines of service/entries.h.
 void svc_fill(SVCTAB *table);
+// A write over the file-size limit fails instead of ending the process
+// (sizelimit.cpp); set at binding, for either backend.
+void svc_size_limit_fails(void);

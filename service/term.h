@@ -17,11 +17,15 @@
 
 // What the signal handlers need; they may read nothing else.
 struct TERMSIGNAL {
-    char restore[512];        // what gives the terminal back
+    char restore[512];        // what gives the screen back
     size_t restoreLen;
     struct termios mode;      // the mode to give back
     int fd;
-    volatile sig_atomic_t active;  // the terminal is held: restore on a fatal signal
+    int wake[2] = {-1, -1};   // a byte in this pipe wakes the input loop
+    volatile sig_atomic_t open;    // the backend has the terminal: its mode goes back on an ending signal
+    volatile sig_atomic_t held;    // and holds the screen: the restore bytes go too
+    volatile sig_atomic_t stop;    // SIGTSTP came
+    volatile sig_atomic_t cont;    // SIGCONT came
     volatile sig_atomic_t resized; // SIGWINCH came
 };
 
@@ -57,6 +61,8 @@ struct TERMSTATE {
     // Input.
     unsigned char inbuf[256];
     int inlen;
+    u8 pasting;        // inside a bracketed paste
+    long long pasteMs; // when its last byte was read
     KDSEQ seqs[96];    // the key sequences of the terminal's description
     int nseqs;
     long long lastEventMs;
@@ -112,8 +118,12 @@ bool svc_term_take(SVCEV *ev);
 // Waits for bytes; true when the wait ended in the repeat of a held button
 // (an EVT_HOLD in *ev).
 bool svc_term_wait(SVCEV *ev);
-// One key with the terminal given back, in its usual mode; -1 when none.
+// One key with the terminal given back, in its usual mode but without
+// echo and without the interrupt, quit and suspend keys: each of them is
+// a key here like any other. -1 when none.
 int svc_term_key_cooked(void);
+// Bracketed paste on or off (ESC [ ? 2004 h / l), beside the mouse reports.
+void svc_term_paste_mode(bool on);
 // The key sequences of the terminal's description into seqs.
 void svc_term_keys_load(void);
 
@@ -127,9 +137,31 @@ void svc_term_print(const char *text);
 void svc_term_console_out(void);
 
 // ---- signals (term_signal.cpp) -----------------------------------------------------
-// Fatal signals restore the terminal with the given bytes and mode, then
-// take their usual course; SIGWINCH raises the resize flag.
+// Every signal that ends the process gives the terminal back first (the
+// given bytes while the screen is held, the mode always), then ends it as
+// that signal would. SIGTSTP, SIGCONT and SIGWINCH leave a note for
+// svc_term_signals_due and svc_term_resized, and wake the input loop
+// (svc_term_wake_fd).
 void svc_term_signals(int fd, const char *restore, const struct termios *mode);
+// Every disposition back to its default, when the terminal is given back
+// for good.
+void svc_term_signals_off(void);
+// The screen is held (the restore bytes are due on an ending signal) or not.
 void svc_term_sig_active(bool on);
+// Who the terminal's signals are for. TS_SCREEN: rerizud holds the screen
+// (raw mode sends no signals; from outside they end it, or stop it with
+// the terminal given back). TS_COMMAND: a command has the terminal; its
+// interrupt and quit pass rerizud by, and a suspend stops both as one job.
+// TS_PROMPT: the prompt after a command; interrupt and quit still pass by.
+enum { TS_SCREEN, TS_COMMAND, TS_PROMPT };
+void svc_term_sig_phase(int phase);
+// Readable when a signal left a note; svc_term_woken empties it.
+int svc_term_wake_fd(void);
+void svc_term_woken(void);
+// Carries out a stop asked for from outside: the terminal given back
+// whole, the process stopped, and on SIGCONT the terminal taken again and
+// repainted; and a continue after a stop that was not ours (the terminal
+// taken again). Called by the input loop.
+void svc_term_signals_due(void);
 // True once after each resize of the terminal.
 bool svc_term_resized(void);

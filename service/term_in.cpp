@@ -2,6 +2,8 @@
 // decoder into events. A pointer press on the cell of the previous press
 // within 300 ms is a double click; while the button is held still the
 // backend repeats a hold event every 50 ms, so that scroll-bar holds go on.
+// A bracketed paste comes as the characters it types, one event each, as
+// it is read.
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -11,17 +13,31 @@
 #include "service/keydec.h"
 #include "service/state.h"
 
-enum { DOUBLE_MS = 300, REPEAT_MS = 50 };
+// A paste whose end has not come after this long of silence is over: a
+// lost end must not turn every later key into text.
+enum { DOUBLE_MS = 300, REPEAT_MS = 50, PASTE_IDLE_MS = 1000 };
 
-// Waits up to ms (-1: no limit) for bytes; false on time-out or a signal.
+void svc_term_paste_mode(bool on) {
+    svc_term_write(on ? "\033[?2004h" : "\033[?2004l");
+    if (!on)
+        svcState.term.pasting = 0;
+}
+
+// Waits up to ms (-1: no limit) for bytes; false on time-out, or when a
+// signal left a note for the input loop.
 static bool fill(int ms) {
     TERMSTATE &t = svcState.term;
     if (t.inlen >= (int)sizeof t.inbuf)
         return true;
-    struct pollfd p = {t.infd, POLLIN, 0};
-    int n = poll(&p, 1, ms);
+    int wake = svc_term_wake_fd();
+    struct pollfd p[2] = {{t.infd, POLLIN, 0}, {wake, POLLIN, 0}};
+    int n = poll(p, wake >= 0 ? 2 : 1, ms);
     if (n <= 0)
         return false;
+    if (wake >= 0 && p[1].revents) {
+        svc_term_woken();
+        return false;
+    }
     ssize_t got = read(t.infd, t.inbuf + t.inlen, sizeof t.inbuf - (size_t)t.inlen);
     // The terminal is gone: end as on a hang-up.
     if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
@@ -30,6 +46,19 @@ static bool fill(int ms) {
         return false;
     t.inlen += (int)got;
     return true;
+}
+
+// fill for the rest of a sequence: a signal does not cut the delay short.
+static bool fill_within(int ms) {
+    long long end = svc_now_ms() + ms;
+    for (;;) {
+        if (fill(ms))
+            return true;
+        long long left = end - svc_now_ms();
+        if (left <= 0)
+            return false;
+        ms = (int)left;
+    }
 }
 
 static void consume(int n) {
@@ -42,19 +71,28 @@ static void consume(int n) {
     t.inlen -= n;
 }
 
-// One decoded item from the buffer, waiting out the escape delay for the
+static void decode_now(bool final, KDRESULT *r) {
+    TERMSTATE &t = svcState.term;
+    if (t.pasting)
+        svc_paste_decode(t.inbuf, t.inlen, final, t.utf8, r);
+    else
+        svc_key_decode(t.inbuf, t.inlen, final, t.seqs, t.nseqs, t.utf8, r);
+}
+
+// One decoded item from the buffer (a key, a pointer report, or inside a
+// paste the character it types), waiting out the escape delay for the
 // rest of a sequence. False when the buffer is empty.
 static bool decode(KDRESULT *r) {
     TERMSTATE &t = svcState.term;
     if (t.inlen == 0)
         return false;
-    svc_key_decode(t.inbuf, t.inlen, false, t.seqs, t.nseqs, t.utf8, r);
+    decode_now(false, r);
     while (r->kind == KD_MORE) {
-        if (!fill(t.escDelay)) {
-            svc_key_decode(t.inbuf, t.inlen, true, t.seqs, t.nseqs, t.utf8, r);
+        if (!fill_within(t.escDelay)) {
+            decode_now(true, r);
             break;
         }
-        svc_key_decode(t.inbuf, t.inlen, false, t.seqs, t.nseqs, t.utf8, r);
+        decode_now(false, r);
     }
     if (r->kind == KD_MORE) { // cannot happen with final set; be safe
         r->kind = KD_NONE;
@@ -126,11 +164,20 @@ bool svc_term_take(SVCEV *ev) {
     if (t.suspended)
         svc_term_resume();
     for (;;) {
+        svc_term_signals_due();
         if (svc_term_resized())
             svc_term_resize();
         KDRESULT r;
+        bool inPaste = t.pasting;
         if (!decode(&r))
             return false;
+        if (inPaste)
+            t.pasteMs = svc_now_ms();
+        if (r.kind == KD_PASTE || r.kind == KD_PASTE_END) {
+            t.pasting = r.kind == KD_PASTE;
+            t.pasteMs = svc_now_ms();
+            continue;
+        }
         if (t.small)
             continue;
         if (r.kind == KD_KEY) {
@@ -153,22 +200,35 @@ bool svc_term_take(SVCEV *ev) {
 
 bool svc_term_wait(SVCEV *ev) {
     TERMSTATE &t = svcState.term;
+    long long now = svc_now_ms();
     int wait = -1;
     if (t.held && !t.small) {
-        long long left = t.lastEventMs + REPEAT_MS - svc_now_ms();
+        long long left = t.lastEventMs + REPEAT_MS - now;
         wait = left < 0 ? 0 : (int)left;
     }
-    if (!fill(wait) && wait >= 0 && t.held) {
+    if (t.pasting) {
+        long long left = t.pasteMs + PASTE_IDLE_MS - now;
+        int idle = left < 0 ? 0 : (int)left;
+        wait = wait < 0 || idle < wait ? idle : wait;
+    }
+    if (fill(wait))
+        return false;
+    now = svc_now_ms();
+    if (t.pasting && now >= t.pasteMs + PASTE_IDLE_MS)
+        t.pasting = 0;
+    if (t.held && !t.small && now >= t.lastEventMs + REPEAT_MS) {
         *ev = SVCEV{};
         ev->type = EVT_HOLD;
         ev->row = svcState.ptrRow;
         ev->col = svcState.ptrCol;
-        t.lastEventMs = svc_now_ms();
+        t.lastEventMs = now;
         return true;
     }
     return false;
 }
 
+// Ctrl+C at "Press a key" is that key: the prompt's mode sends no signals.
+// A stop from outside gives the terminal its usual mode while stopped.
 int svc_term_key_cooked(void) {
     TERMSTATE &t = svcState.term;
     if (!t.scr)
@@ -177,16 +237,40 @@ int svc_term_key_cooked(void) {
     if (tcgetattr(t.infd, &old) != 0)
         return -1;
     raw = old;
-    raw.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
+    raw.c_lflag &= (tcflag_t) ~(ICANON | ECHO | ISIG);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcsetattr(t.infd, TCSANOW, &raw);
+    int key = -1;
     unsigned char b[32];
-    ssize_t n = read(t.infd, b, sizeof b);
+    for (;;) {
+        int wake = svc_term_wake_fd();
+        struct pollfd p[2] = {{t.infd, POLLIN, 0}, {wake, POLLIN, 0}};
+        int n = poll(p, wake >= 0 ? 2 : 1, -1);
+        if (n < 0 && errno != EINTR)
+            break;
+        if (n > 0 && wake >= 0 && p[1].revents) {
+            svc_term_woken();
+            if (t.sig.stop) {
+                tcsetattr(t.infd, TCSANOW, &old);
+                svc_term_signals_due();
+                tcsetattr(t.infd, TCSANOW, &raw);
+            }
+            svc_term_signals_due();
+            continue;
+        }
+        if (n <= 0)
+            continue;
+        ssize_t got = read(t.infd, b, sizeof b);
+        if (got > 0)
+            key = b[0];
+        if (got >= 0 || (errno != EINTR && errno != EAGAIN))
+            break;
+    }
     // The rest of a key's sequence, if any.
     struct pollfd p = {t.infd, POLLIN, 0};
-    while (poll(&p, 1, 30) > 0 && read(t.infd, b, sizeof b) > 0) {
+    while (key >= 0 && poll(&p, 1, 30) > 0 && read(t.infd, b, sizeof b) > 0) {
     }
     tcsetattr(t.infd, TCSANOW, &old);
-    return n > 0 ? b[0] : -1;
+    return key;
 }

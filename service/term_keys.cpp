@@ -1,7 +1,8 @@
 // Key decoding for the terminal backend: control bytes, UTF-8 characters,
 // Alt as an escape prefix, the CSI and SS3 sequences of xterm, VTE, rxvt,
 // screen, tmux and the Linux console, the sequences the terminal's own
-// description names, and xterm mouse reports (SGR 1006 and the old form).
+// description names, xterm mouse reports (SGR 1006 and the old form), and
+// the start of a bracketed paste (its text goes to term_paste.cpp).
 #include <cstring>
 
 #include "service/glyph.h"
@@ -36,6 +37,14 @@ static u8 mods_of(long p) {
     return m;
 }
 
+// The key a character types: its code-page byte, but none for a character
+// whose byte stands below 0x20 or at 0x7F, where the codes are keys such as
+// Enter and Esc (a typed ♪ is no Enter).
+static u16 char_key(u32 ch) {
+    int b = svc_glyph_byte(ch);
+    return b >= 0x20 && b != 0x7F ? (u16)b : 0;
+}
+
 // The code of a character with modifiers (CSI u and modifyOtherKeys).
 static u16 char_with(long ch, u8 mods) {
     switch (ch) {
@@ -51,8 +60,7 @@ static u16 char_with(long ch, u8 mods) {
         return svc_key_ctrl((u8)ch);
     if ((mods & KM_ALT) && ch < 128)
         return svc_key_alt((u8)ch);
-    int b = svc_glyph_byte((u32)ch);
-    return b > 0 ? (u16)b : 0;
+    return char_key((u32)ch);
 }
 
 // CSI n ~ and its rxvt forms.
@@ -231,6 +239,12 @@ static void csi(const unsigned char *buf, int len, bool final, u8 alt, KDRESULT 
         code = svc_key_with(KK_TAB, KM_SHIFT);
         break;
     case '~':
+        // The start of a bracketed paste; an end without a start is dropped.
+        if (p[0] == 200 && !alt) {
+            none(out, used);
+            out->kind = KD_PASTE;
+            return;
+        }
         if (p[0] == 27)
             code = char_with(p[2], mods); // modifyOtherKeys
         else
@@ -320,9 +334,9 @@ static void character(const unsigned char *buf, int len, bool final, bool utf8,
         return;
     }
     if (!utf8) {
-        int c = svc_glyph_byte(b);
-        if (c > 0)
-            key(out, 1, (u16)c);
+        u16 c = char_key(b);
+        if (c)
+            key(out, 1, c);
         else
             none(out, 1);
         return;
@@ -352,9 +366,9 @@ static void character(const unsigned char *buf, int len, bool final, bool utf8,
         }
         u = u << 6 | (buf[i] & 0x3F);
     }
-    int c = svc_glyph_byte(u);
-    if (c > 0)
-        key(out, n, (u16)c);
+    u16 c = char_key(u);
+    if (c)
+        key(out, n, c);
     else
         none(out, n);
 }

@@ -115,7 +115,7 @@ bool svc_term_open(int infd, int outfd) {
         return s ? s : "";
     };
     char restore[512];
-    snprintf(restore, sizeof restore, "\033[?1006l\033[?1002l\033[?1000l%s%s%s%s", capOr("Se"),
+    snprintf(restore, sizeof restore, "\033[?2004l\033[?1006l\033[?1002l\033[?1000l%s%s%s%s", capOr("Se"),
              capOr("sgr0"), capOr("cnorm"), capOr("rmcup"));
     svc_term_signals(infd, restore, &shellMode);
 
@@ -147,6 +147,7 @@ bool svc_term_open(int infd, int outfd) {
     read_size();
     refresh();
     svc_term_mouse(true);
+    svc_term_paste_mode(true);
     if (!svcState.exitHook) {
         atexit(at_exit);
         svcState.exitHook = 1;
@@ -164,12 +165,13 @@ void svc_term_close(void) {
     if (!t.scr)
         return;
     if (!t.suspended) {
+        svc_term_paste_mode(false);
         svc_term_mouse(false);
         shape_off();
         curs_set(1);
         endwin();
     }
-    svc_term_sig_active(false);
+    svc_term_signals_off();
     delscreen((SCREEN *)t.scr);
     t.scr = nullptr;
     if (t.in && t.in != stdin)
@@ -183,6 +185,7 @@ void svc_term_suspend(void) {
     TERMSTATE &t = svcState.term;
     if (!t.scr || t.suspended)
         return;
+    svc_term_paste_mode(false);
     svc_term_mouse(false);
     shape_off();
     curs_set(1);
@@ -201,6 +204,7 @@ void svc_term_resume(void) {
     clearok(curscr, TRUE);
     t.forceAll = 1;
     svc_term_mouse(true);
+    svc_term_paste_mode(true);
     svc_term_present();
 }
 

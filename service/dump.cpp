@@ -65,7 +65,7 @@ std::string SVCDUMPTEXT(void) {
     SCRIPTSTATE &h = svcState.script;
     char what[320];
     if (h.dump || h.dumpError)
-        snprintf(what, sizeof what, "the dump file %s: %s", h.dumpName, why);
+        snprintf(what, sizeof what, "%s: %s", h.dumpName, why);
     else
         snprintf(what, sizeof what, "standard output: %s", why);
     // Nothing more goes to a file that takes nothing.
@@ -75,7 +75,7 @@ std::string SVCDUMPTEXT(void) {
     }
     h.dump = nullptr;
     h.dumpOwned = 0;
-    svc_script_bad_line("the dump cannot be written to", what);
+    svc_script_bad_line("the dump cannot be written", what);
 }
 
 void svc_dump_write(bool codes) {

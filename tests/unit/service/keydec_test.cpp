@@ -1,8 +1,10 @@
 // The terminal's key decoder: byte sequences of common terminals and the
 // key codes they give, incomplete sequences, the escape delay, sequences
-// from the terminal's description, and pointer reports.
+// from the terminal's description, pointer reports, and the text of a
+// bracketed paste.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "service/keydec.h"
@@ -132,6 +134,83 @@ TEST(KeyDecode, PointerReports) {
         EXPECT_EQ(r.mouse.row, k.row) << testing::PrintToString(b);
         EXPECT_EQ(r.mouse.col, k.col) << testing::PrintToString(b);
     }
+}
+
+// A typed character whose code-page byte is a control key's code (♪ is
+// 0x0D, ← is 0x1B, ☺ is 0x01) must not act as that key.
+TEST(KeyDecode, CharactersWhoseBytesAreKeyCodesGiveNoKey) {
+    const char *chars[] = {"\xe2\x99\xaa", "\xe2\x86\x90", "\xe2\x98\xba", "\xe2\x8c\x82",
+                           "\x1b[9834u"};
+    for (const char *c : chars) {
+        KDRESULT r = decode(c);
+        EXPECT_EQ(r.kind, KD_NONE) << testing::PrintToString(std::string(c));
+        EXPECT_EQ(r.used, (int)strlen(c));
+    }
+}
+
+TEST(KeyDecode, TheStartOfAPasteIsNoKey) {
+    KDRESULT r = decode("\x1b[200~abc", false);
+    EXPECT_EQ(r.kind, KD_PASTE);
+    EXPECT_EQ(r.used, 6);
+    // An end without a start is dropped.
+    r = decode("\x1b[201~");
+    EXPECT_EQ(r.kind, KD_NONE);
+    EXPECT_EQ(r.used, 6);
+}
+
+KDRESULT pasted(const std::string &bytes, bool final = true, bool utf8 = true) {
+    KDRESULT r;
+    svc_paste_decode((const unsigned char *)bytes.data(), (int)bytes.size(), final, utf8, &r);
+    return r;
+}
+
+TEST(KeyDecode, APastesTextTypesCharactersAndNoKeys) {
+    struct Case {
+        const char *bytes;
+        int used;
+        u16 code;
+        bool utf8;
+    } cases[] = {
+        {"a", 1, 'a', true}, {"~", 1, '~', true}, {" x", 1, ' ', true},
+        // line ends and other control characters are blanks
+        {"\r\nx", 2, ' ', true}, {"\rx", 1, ' ', true}, {"\nx", 1, ' ', true},
+        {"\t", 1, ' ', true}, {"\x08", 1, ' ', true}, {"\x7f", 1, ' ', true},
+        {"\x03", 1, ' ', true}, {"\x1b", 1, ' ', true}, {"\x1b[A", 1, ' ', true},
+        {"\x1b[200~", 1, ' ', true}, {"\xc2\x85", 2, ' ', true},
+        // characters with a code-page byte become it, others '?'
+        {"\xc3\xa9", 2, 0x82, true}, {"\xe2\x94\x82", 3, 0xB3, true},
+        {"\xc2\xa0", 2, 0xFF, true}, {"\xe2\x82\xac", 3, '?', true},
+        {"\xf0\x9f\x98\x80", 4, '?', true},
+        // ... and so do those whose byte would be a key's code
+        {"\xe2\x99\xaa", 3, '?', true}, {"\xe2\x86\x90", 3, '?', true},
+        {"\xe2\x98\xba", 3, '?', true}, {"\xe2\x8c\x82", 3, '?', true},
+        // bytes that are not UTF-8
+        {"\xff", 1, '?', true}, {"\x80", 1, '?', true}, {"\xc3x", 1, '?', true},
+        {"\xe2\x94", 2, '?', true},
+        // a terminal without UTF-8 sends Latin-1
+        {"\xe9", 1, 0x82, false}, {"\x85", 1, ' ', false}, {"\xa4", 1, '?', false},
+    };
+    for (const Case &k : cases) {
+        std::string b = k.bytes;
+        KDRESULT r = pasted(b, true, k.utf8);
+        EXPECT_EQ(r.kind, KD_KEY) << testing::PrintToString(b);
+        EXPECT_EQ(r.key, k.code) << testing::PrintToString(b);
+        EXPECT_EQ(r.used, k.used) << testing::PrintToString(b);
+    }
+}
+
+TEST(KeyDecode, APasteEndsAtItsClosingSequenceOnly) {
+    KDRESULT r = pasted("\x1b[201~x");
+    EXPECT_EQ(r.kind, KD_PASTE_END);
+    EXPECT_EQ(r.used, 6);
+    // Its start, a CR that may be half of CR LF, and a character cut short
+    // wait for more until the escape delay is over.
+    const char *partial[] = {"\x1b", "\x1b[", "\x1b[20", "\x1b[201", "\r", "\xe2\x94"};
+    for (const char *p : partial) {
+        EXPECT_EQ(pasted(p, false).kind, KD_MORE) << testing::PrintToString(std::string(p));
+        EXPECT_EQ(pasted(p, true).kind, KD_KEY) << testing::PrintToString(std::string(p));
+    }
+    EXPECT_EQ(pasted("\x1b[202~", false).key, ' ');
 }
 
 } // namespace

@@ -89,6 +89,35 @@ TEST(Script, TypeGivesOneKeyPerCharacterAfterTheFirstBlank) {
     }
 }
 
+// A paste types its text as the terminal's paste does: \n is a line end
+// (a blank, as every control character), \\ a backslash, and no byte of it
+// is Enter, Esc or Tab.
+TEST(Script, PasteTypesItsTextAndNoKeyOfIt) {
+    const char *script = "paste Alice Smith\\nOslo\\\\\\x\tz\x1b[201~\xc3\xa9\xe2\x82\xac\xe2\x99\xaa\n"
+                         "key F3\n";
+    const u16 want[] = {'A', 'l', 'i', 'c', 'e', ' ', 'S', 'm', 'i', 't', 'h', ' ',
+                        'O', 's', 'l', 'o', '\\', '\\', 'x', ' ', 'z', ' ', '[', '2',
+                        '0', '1', '~', 0x82, '?', '?', 0x3D00};
+    const int n = (int)(sizeof want / sizeof want[0]);
+    std::vector<Ev> e = events(script, n);
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(e[i].flags, EV_KEY) << i;
+        EXPECT_EQ(e[i].key, want[i]) << i;
+    }
+    // An empty paste types nothing.
+    e = events("paste\npaste \nkey F3\n", 1);
+    EXPECT_EQ(e[0].key, 0x3D00);
+}
+
+// The longest line is 65,536 bytes without its line end (LF or CR LF).
+TEST(Script, ALineOfTheLongestLengthIsRead) {
+    for (const char *end : {"\n", "\r\n"}) {
+        std::string script = "# " + std::string(65534, 'x') + end + "key F3\n";
+        std::vector<Ev> e = events(script.c_str(), 1);
+        EXPECT_EQ(e[0].key, 0x3D00) << testing::PrintToString(end);
+    }
+}
+
 TEST(Script, PointerCommandsInCellsAndPixels) {
     std::vector<Ev> e = events("move 3 4\n"
                                "press 3 4\n"
@@ -187,6 +216,7 @@ TEST(ScriptDeath, AFaultyLineEndsTheRunWithExitTwoNamingTheLine) {
         {"wheel sideways 3 3\n", "script line 1"},
         {"wheel up\n", "script line 1"},
         {"key 0x12345\n", "script line 1"},
+        {"paste \xe2\x82\xac\n# ok\ntype \xe2\x82\xac\n", "script line 3"}, // €
     };
     for (const Case &k : cases) {
         EXPECT_EXIT(run_to_end(k.script, out), ::testing::ExitedWithCode(2), k.line)
@@ -196,6 +226,18 @@ TEST(ScriptDeath, AFaultyLineEndsTheRunWithExitTwoNamingTheLine) {
     EXPECT_EXIT(run_to_end("dump\nkey Enter\n\nfly away\n", out),
                 ::testing::ExitedWithCode(2), "script line 4: unknown command: fly");
     EXPECT_EQ(slurp(out).rfind("--- screen 1 ", 0), 0u);
+}
+
+// A line past the limit ends the run as soon as the limit is passed,
+// never held whole.
+TEST(ScriptDeath, ALineLongerThanTheLimitIsAFaultyLine) {
+    std::string out = tempPath("rz_script_long.txt");
+    std::string longer = "key Enter\n# " + std::string(65535, 'x') + "\nkey F3\n";
+    EXPECT_EXIT(run_to_end(longer.c_str(), out), ::testing::ExitedWithCode(2),
+                "script line 2: the line is longer than 65536 bytes");
+    std::string crs = "key Enter\n#" + std::string(65537, '\r') + "\n";
+    EXPECT_EXIT(run_to_end(crs.c_str(), out), ::testing::ExitedWithCode(2),
+                "script line 2: the line is longer than 65536 bytes");
 }
 
 TEST(ScriptDeath, TheEndOfTheScriptEndsTheRunWithExit124AfterTheDumps) {

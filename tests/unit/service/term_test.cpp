@@ -1,17 +1,24 @@
 // The terminal backend against a pseudo-terminal: keys and pointer reports
-// through the input loop (double clicks, repeats while held), what one
-// changed cell sends, the message of a terminal that is too small, console
-// text kept readable, and the terminal given back on close.
+// through the input loop (double clicks, repeats while held), pastes, what
+// one changed cell sends, the message of a terminal that is too small,
+// console text kept readable, and the terminal given back on close, on
+// every signal that ends the process, and while it is stopped.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "service/bios.h"
 #include "service/dos.h"
@@ -250,8 +257,200 @@ TEST_F(Term, ClosingGivesTheTerminalBack) {
     EXPECT_NE(s.find("\x1b[?1002l"), std::string::npos);
     EXPECT_NE(s.find("\x1b[?1006l"), std::string::npos);
     EXPECT_NE(s.find("\x1b[?1049l"), std::string::npos); // the normal screen
+    EXPECT_NE(s.find("\x1b[?2004l"), std::string::npos); // bracketed paste off
     svc_term_close(); // twice is harmless
     svcState.device = &svcHeadlessDevice;
+}
+
+TEST_F(Term, APasteTypesItsTextAndNoneOfItsBytesActsAsAKey) {
+    svc_term_close();
+    drain();
+    ASSERT_TRUE(svc_term_open(slave, slave));
+    EXPECT_NE(drain().find("\x1b[?2004h"), std::string::npos); // asked for on open
+    // "Alice Smith", a line end, "Oslo", a tab, an Esc, a character without a
+    // code-page byte and one whose byte is Enter's; then Enter after the paste.
+    type("\x1b[200~Alice Smith\r\nOslo\t\x1b\xe2\x82\xac\xe2\x99\xaa\xc3\xa9\x1b[201~\r");
+    const u16 want[] = {'A', 'l', 'i', 'c', 'e', ' ', 'S', 'm', 'i', 't', 'h', ' ', 'O',
+                        's', 'l', 'o', ' ', ' ', '?', '?', 0x82, 0x000D};
+    for (u16 k : want) {
+        INEVENT e = next();
+        EXPECT_EQ(e.eventFlags, EV_KEY);
+        EXPECT_EQ(e.keyCode, k);
+    }
+    EXPECT_EQ(svcState.term.pasting, 0);
+}
+
+TEST_F(Term, APasteWhoseEndNeverComesIsOverAfterASilence) {
+    type("\x1b[200~ab");
+    EXPECT_EQ(next().keyCode, 'a');
+    EXPECT_EQ(next().keyCode, 'b');
+    EXPECT_EQ(svcState.term.pasting, 1);
+    // Nothing more: the wait for the next key ends the paste, so that the
+    // keys typed after it act as keys again.
+    long long from = svc_now_ms();
+    while (svcState.term.pasting && svc_now_ms() - from < 5000) {
+        SVCEV ev;
+        svc_term_wait(&ev);
+    }
+    EXPECT_EQ(svcState.term.pasting, 0);
+    type("\r");
+    EXPECT_EQ(next().keyCode, 0x000D);
+}
+
+// At "Press a key" the interrupt, quit and suspend keys are keys: their
+// bytes reach the program (the line discipline would swallow them).
+TEST_F(Term, TheKeyPromptTakesCtrlCAsAKey) {
+    struct Case {
+        const char *bytes;
+        int key;
+    } cases[] = {{"\x03z", 0x03}, {"\x1cz", 0x1C}, {"\x1az", 0x1A}, {"q", 'q'}};
+    for (const Case &k : cases) {
+        svc_term_suspend();
+        // Typed once the prompt's mode is set, as a person would.
+        std::thread typist([&] {
+            struct termios m;
+            for (int i = 0; i < 500 && tcgetattr(slave, &m) == 0 && (m.c_lflag & ISIG); i++)
+                usleep(10000);
+            type(k.bytes);
+        });
+        EXPECT_EQ(svc_term_key_cooked(), k.key) << k.key;
+        typist.join();
+        struct termios now;
+        ASSERT_EQ(tcgetattr(slave, &now), 0);
+        EXPECT_TRUE(now.c_lflag & ISIG); // the usual mode again
+        svc_term_resume();
+    }
+}
+
+// A command starts with the default disposition of every signal that
+// rerizud handles, however rerizud itself takes them meanwhile.
+TEST_F(Term, ACommandStartsWithNoSignalIgnored) {
+    std::string out = ::testing::TempDir() + "rz_sigign." + std::to_string(getpid());
+    std::string cmd = "grep SigIgn /proc/$$/status > " + out;
+    EXPECT_EQ(DOSSYSTEM(cmd.c_str()), 0);
+    std::ifstream f(out);
+    std::string word;
+    unsigned long long ignored = ~0ULL;
+    f >> word >> std::hex >> ignored;
+    std::remove(out.c_str());
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGXFSZ, SIGTERM, SIGHUP})
+        EXPECT_EQ(ignored >> (sig - 1) & 1, 0u) << sig;
+    EXPECT_EQ(svcState.term.suspended, 0); // the screen is taken again
+}
+
+// While a command has the terminal and at the prompt after it, the
+// terminal's interrupt and quit do not end rerizud; once the screen is
+// taken again they end it as any signal from outside does.
+TEST_F(Term, InterruptAndQuitPassByWhileACommandHasTheTerminal) {
+    for (int phase : {TS_COMMAND, TS_PROMPT}) {
+        svc_term_sig_phase(phase);
+        raise(SIGINT);
+        raise(SIGQUIT);
+    }
+    svc_term_sig_phase(TS_SCREEN);
+    EXPECT_EXIT(raise(SIGINT), ::testing::KilledBySignal(SIGINT), "");
+}
+
+// Raises sig without leaving a core file behind.
+void die_of(int sig) {
+    struct rlimit none = {0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    raise(sig);
+}
+
+// Every signal that ends the process: the terminal gets its mode back, and
+// leaves the program's screen, mouse reports and paste mode, with the
+// cursor shown, before the process ends of that very signal.
+TEST_F(Term, EverySignalThatEndsTheProcessGivesTheTerminalBackFirst) {
+    const int sigs[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP,  SIGABRT, SIGBUS,
+                        SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE,  SIGALRM, SIGTERM,
+                        SIGXCPU, SIGSYS,  SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO,  SIGPWR};
+    std::vector<int> all(std::begin(sigs), std::end(sigs));
+    all.push_back(SIGRTMIN);
+    all.push_back(SIGRTMAX);
+    const struct termios shell = svcState.term.sig.mode; // as it was before the program
+    for (int sig : all) {
+        struct termios raw = shell;
+        cfmakeraw(&raw);
+        ASSERT_EQ(tcsetattr(slave, TCSANOW, &raw), 0);
+        drain();
+        EXPECT_EXIT(die_of(sig), ::testing::KilledBySignal(sig), "") << sig;
+        std::string s = drain();
+        for (const char *seq : {"\x1b[?2004l", "\x1b[?1000l", "\x1b[?1006l", "\x1b[?25h",
+                                "\x1b[?1049l"})
+            EXPECT_NE(s.find(seq), std::string::npos) << sig << " " << testing::PrintToString(seq);
+        struct termios now;
+        ASSERT_EQ(tcgetattr(slave, &now), 0);
+        EXPECT_EQ(now.c_lflag, shell.c_lflag) << sig;
+        EXPECT_EQ(now.c_iflag, shell.c_iflag) << sig;
+    }
+}
+
+TEST_F(Term, AFileSizeLimitEndsNothing) {
+    svc_size_limit_fails();
+    raise(SIGXFSZ);
+    EXPECT_EQ(svcState.term.sig.held, 1); // still here, the screen still held
+}
+
+// Runs body in a child of its own process group (so that a stop signal
+// stops it even where the test's own group could not be stopped) and
+// returns its pid.
+template <class F> pid_t child(F body) {
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        body();
+        _exit(0);
+    }
+    return pid;
+}
+
+// SIGTSTP from outside: the terminal is given back whole before the
+// process stops, taken again and repainted when it continues.
+TEST_F(Term, AStopFromOutsideGivesTheTerminalBackWholeUntilTheContinue) {
+    svc_term_present();
+    drain();
+    pid_t pid = child([] {
+        raise(SIGTSTP); // leaves a note for the input loop
+        svc_term_signals_due();
+    });
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(st));
+    std::string given = drain();
+    for (const char *seq : {"\x1b[?2004l", "\x1b[?1000l", "\x1b[?25h", "\x1b[?1049l"})
+        EXPECT_NE(given.find(seq), std::string::npos) << testing::PrintToString(seq);
+    struct termios now;
+    ASSERT_EQ(tcgetattr(slave, &now), 0);
+    EXPECT_TRUE(now.c_lflag & ICANON);
+    EXPECT_TRUE(now.c_lflag & ECHO);
+    kill(pid, SIGCONT);
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    std::string taken = drain();
+    for (const char *seq : {"\x1b[?1049h", "\x1b[?1000h", "\x1b[?2004h", "rerizud"})
+        EXPECT_NE(taken.find(seq), std::string::npos) << testing::PrintToString(seq);
+}
+
+// After a stop that was not asked for (SIGSTOP), the continue takes the
+// terminal again and repaints it.
+TEST_F(Term, AContinueAfterAForeignStopTakesTheTerminalAgain) {
+    svc_term_present();
+    drain();
+    pid_t pid = child([] {
+        raise(SIGSTOP);
+        svc_term_signals_due();
+    });
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(st));
+    EXPECT_EQ(drain(), "");
+    kill(pid, SIGCONT);
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    std::string taken = drain();
+    for (const char *seq : {"\x1b[?1049h", "\x1b[?1000h", "rerizud"})
+        EXPECT_NE(taken.find(seq), std::string::npos) << testing::PrintToString(seq);
 }
 
 // A terminal that cannot place the cursor is refused, and left in the

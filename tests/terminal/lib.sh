@@ -90,3 +90,35 @@ rz_same() {
     fi
     return 0
 }
+
+# The pane's modes as tmux keeps them: alternate screen; mouse reports
+# (any, button, SGR, standard, all); cursor shown; keypad and cursor-key
+# application modes. RZ_GIVEN is a terminal given back, RZ_HELD one the
+# program holds.
+RZ_GIVEN="0 0 0 0 0 0 1 0 0"
+RZ_HELD="1 1 1 1 0 0 0 0 0"
+rz_modes() {
+    tmux -L "$sock" display-message -p -t t \
+        '#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{mouse_sgr_flag} #{mouse_standard_flag} #{mouse_all_flag} #{cursor_flag} #{keypad_flag} #{keypad_cursor_flag}'
+}
+
+# rz_modes_are LABEL EXPECTED: the pane's modes are these.
+rz_modes_are() {
+    local m
+    m=$(rz_modes)
+    [ "$m" = "$2" ] && return 0
+    echo "$1: the pane's modes are '$m', expected '$2' (alternate screen, mouse any/button/SGR/standard/all, cursor shown, keypad, cursor keys)"
+    return 1
+}
+
+# rz_pid: the program's process, a child of the pane's shell.
+rz_pid() {
+    pgrep -P "$(tmux -L "$sock" display-message -p -t t '#{pane_pid}')" -x rerizud
+}
+
+# rz_wait_file FILE: waits up to three seconds for FILE to have something.
+rz_wait_file() {
+    local i
+    for i in $(seq 1 60); do [ -s "$1" ] && return 0; sleep 0.05; done
+    return 1
+}

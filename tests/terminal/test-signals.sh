@@ -1,18 +1,18 @@
-# Every way out gives the terminal back as it was: the normal end, a signal
-# while the program holds the screen, and the fatal report's abnormal end.
+# Every way out gives the terminal back as it was: the normal end, every
+# signal that ends the program while it holds the screen (it then dies of
+# that very signal), and the fatal report's abnormal end.
 set -u
 . "$(dirname "$0")/lib.sh"
 rz_workdir
 
 # Starts the program under a shell that records the terminal's settings
-# before and after.
+# before and after; no core files.
 start_wrapped() {
-    rz_launch "cd '$dir' && stty -a > before; LANG=C.UTF-8 '$RERIZUD'; echo \$? > rc; stty -a > after; sleep 60"
+    rz_launch "cd '$dir' && ulimit -c 0; stty -a > before; LANG=C.UTF-8 '$RERIZUD'; echo \$? > rc; stty -a > after; sleep 60"
 }
 
 same_modes() { # same_modes LABEL
-    local i
-    for i in $(seq 1 40); do [ -s "$dir/after" ] && break; sleep 0.05; done
+    rz_wait_file "$dir/after"
     if ! diff -q "$dir/before" "$dir/after" >/dev/null; then
         echo "$1: the terminal's settings changed:"; diff "$dir/before" "$dir/after"; return 1
     fi
@@ -20,6 +20,7 @@ same_modes() { # same_modes LABEL
     if rz_screen | grep -q "START A PROGRAM"; then
         echo "$1: the program's screen was left behind"; return 1
     fi
+    rz_modes_are "$1" "$RZ_GIVEN"
 }
 
 rm -f "$dir/before" "$dir/after" "$dir/rc"
@@ -29,16 +30,34 @@ same_modes "normal end" || exit 1
 [ "$(cat "$dir/rc")" = 0 ] || { echo "normal end: exit code $(cat "$dir/rc")"; exit 1; }
 rz_stop
 
-for sig in TERM HUP INT; do
+# Each signal whose default ends the process, sent from outside while the
+# program holds the screen.
+for sig in TERM HUP INT QUIT USR1 USR2 ALRM XCPU TRAP VTALRM PROF SYS BUS ILL FPE SEGV \
+           ABRT PIPE STKFLT IO PWR RTMIN RTMAX; do
     rm -f "$dir/before" "$dir/after" "$dir/rc"
     start_wrapped
     rz_keys Enter
+    rz_modes_are "SIG$sig, before it" "$RZ_HELD" || exit 1
     # Only the program of this pane: other runs of it may be going on.
-    pane=$(tmux -L "$sock" display-message -p -t t '#{pane_pid}')
-    pkill -"$sig" -P "$pane" -x rerizud
+    kill -s "$sig" "$(rz_pid)"
     same_modes "SIG$sig" || exit 1
+    want=$((128 + $(kill -l "$sig")))
+    [ "$(cat "$dir/rc")" = "$want" ] || { echo "SIG$sig: exit code $(cat "$dir/rc"), expected $want"; exit 1; }
     rz_stop
 done
+
+# A file-size limit's signal ends nothing: a save past it fails instead.
+rm -f "$dir/before" "$dir/after" "$dir/rc"
+start_wrapped
+rz_keys Enter
+kill -s XFSZ "$(rz_pid)"
+rz_settle
+rz_modes_are "SIGXFSZ" "$RZ_HELD" || exit 1
+rz_screen | grep -q "START A PROGRAM" || { echo "SIGXFSZ: the program's screen is gone"; exit 1; }
+rz_keys F3
+same_modes "after SIGXFSZ" || exit 1
+[ "$(cat "$dir/rc")" = 0 ] || { echo "after SIGXFSZ: exit code $(cat "$dir/rc")"; exit 1; }
+rz_stop
 
 # A fatal report: a message line too wide; the report waits for a key.
 mkdir -p "$dir/panels"

@@ -252,11 +252,14 @@ static void paste_text(char *text) {
     while (at < n) {
         KDRESULT r;
         svc_paste_decode(buf + at, (int)(n - at), true, true, &r);
-        if (r.used <= 0)
+        // The whole text is the paste: a closing sequence in it is text
+        // too, its Esc a blank like any other.
+        if (r.kind != KD_KEY || r.used <= 0) {
             r.used = 1;
+            r.key = ' ';
+        }
         at += (size_t)r.used;
-        if (r.kind == KD_KEY)
-            buf[put++] = (unsigned char)r.key;
+        buf[put++] = (unsigned char)r.key;
     }
     buf[put] = '\0';
 }

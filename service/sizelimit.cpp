@@ -12,6 +12,8 @@ static void on_limit(int) {
 
 void svc_size_limit_fails(void) {
     struct sigaction sa;
+    if (sigaction(SIGXFSZ, nullptr, &sa) == 0 && sa.sa_handler == SIG_IGN)
+        return; // ignored already, commands included
     memset(&sa, 0, sizeof sa);
     sa.sa_handler = on_limit;
     sa.sa_flags = SA_RESTART;

@@ -22,6 +22,7 @@ struct TERMSIGNAL {
     struct termios mode;      // the mode to give back
     int fd;
     int wake[2] = {-1, -1};   // a byte in this pipe wakes the input loop
+    unsigned long long ignored; // bit n: signal n was ignored when the terminal was taken
     volatile sig_atomic_t open;    // the backend has the terminal: its mode goes back on an ending signal
     volatile sig_atomic_t held;    // and holds the screen: the restore bytes go too
     volatile sig_atomic_t stop;    // SIGTSTP came

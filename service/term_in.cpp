@@ -19,8 +19,6 @@ enum { DOUBLE_MS = 300, REPEAT_MS = 50, PASTE_IDLE_MS = 1000 };
 
 void svc_term_paste_mode(bool on) {
     svc_term_write(on ? "\033[?2004h" : "\033[?2004l");
-    if (!on)
-        svcState.term.pasting = 0;
 }
 
 // Waits up to ms (-1: no limit) for bytes; false on time-out, or when a

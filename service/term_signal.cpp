@@ -47,16 +47,37 @@ static void wake(void) {
     }
 }
 
+// A signal the process was started with ignored (nohup, a background job
+// of a shell without job control) stays ignored.
+static bool kept_ignored(int sig) {
+    return sig < 64 && (svcState.term.sig.ignored >> sig & 1);
+}
+
 static void set(int sig, void (*handler)(int), int flags) {
+    if (kept_ignored(sig))
+        return;
     struct sigaction sa;
     memset(&sa, 0, sizeof sa);
     sa.sa_handler = handler;
     sa.sa_flags = flags;
-    // No second ending signal interrupts the first one's giving back.
+    // No second ending signal interrupts the first one's giving back; the
+    // mode goes back even from the background.
     sigemptyset(&sa.sa_mask);
     for (int s : ENDING)
         sigaddset(&sa.sa_mask, s);
+    sigaddset(&sa.sa_mask, SIGTTOU);
     sigaction(sig, &sa, nullptr);
+}
+
+static void set_default(int sig) {
+    if (!kept_ignored(sig))
+        signal(sig, SIG_DFL);
+}
+
+static void note_ignored(int sig) {
+    struct sigaction now;
+    if (sig < 64 && sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN)
+        svcState.term.sig.ignored |= 1ULL << sig;
 }
 
 // Takes the signal's default course now: ends or stops the process here.
@@ -159,6 +180,12 @@ void svc_term_signals(int fd, const char *restore, const struct termios *mode) {
     s.stop = 0;
     s.cont = 0;
     s.resized = 0;
+    s.ignored = 0;
+    for (int sig : ENDING)
+        note_ignored(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
+        note_ignored(sig);
+    note_ignored(SIGTSTP);
     open_wake();
     alt_stack();
     for (int sig : ENDING)
@@ -179,12 +206,13 @@ void svc_term_signals_off(void) {
     s.held = 0;
     s.open = 0;
     for (int sig : ENDING)
-        signal(sig, SIG_DFL);
+        set_default(sig);
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
-        signal(sig, SIG_DFL);
-    signal(SIGTSTP, SIG_DFL);
-    signal(SIGCONT, SIG_DFL);
-    signal(SIGWINCH, SIG_DFL);
+        set_default(sig);
+    set_default(SIGTSTP);
+    set_default(SIGCONT);
+    set_default(SIGWINCH);
+    s.ignored = 0;
     s.stop = 0;
     s.cont = 0;
     s.resized = 0;
@@ -209,7 +237,7 @@ void svc_term_sig_phase(int phase) {
     // A stop during the command stops the command and rerizud together, as
     // the one job they are to the shell; the terminal is given back already.
     if (phase == TS_COMMAND)
-        signal(SIGTSTP, SIG_DFL);
+        set_default(SIGTSTP);
     else
         set(SIGTSTP, on_stop, SA_RESTART | SA_ONSTACK);
     if (phase == TS_SCREEN) {

@@ -280,6 +280,18 @@ TEST_F(Term, APasteTypesItsTextAndNoneOfItsBytesActsAsAKey) {
     EXPECT_EQ(svcState.term.pasting, 0);
 }
 
+// A letter of a paste may start a command (a choice's mnemonic); what
+// the terminal still holds of the paste stays text after it.
+TEST_F(Term, APasteGoesOnAfterTheTerminalWasGivenBackMeanwhile) {
+    type("\x1b[200~a");
+    EXPECT_EQ(next().keyCode, 'a');
+    svc_term_suspend();
+    svc_term_resume();
+    type("\r\x1b[201~\r");
+    EXPECT_EQ(next().keyCode, ' ');
+    EXPECT_EQ(next().keyCode, 0x000D);
+}
+
 TEST_F(Term, APasteWhoseEndNeverComesIsOverAfterASilence) {
     type("\x1b[200~ab");
     EXPECT_EQ(next().keyCode, 'a');
@@ -384,6 +396,25 @@ TEST_F(Term, EverySignalThatEndsTheProcessGivesTheTerminalBackFirst) {
         EXPECT_EQ(now.c_lflag, shell.c_lflag) << sig;
         EXPECT_EQ(now.c_iflag, shell.c_iflag) << sig;
     }
+}
+
+// Started with a signal ignored (nohup), the program keeps it ignored,
+// while the terminal is held and after.
+TEST_F(Term, ASignalIgnoredAtTheStartStaysIgnored) {
+    svc_term_close();
+    signal(SIGHUP, SIG_IGN);
+    ASSERT_TRUE(svc_term_open(slave, slave));
+    raise(SIGHUP);
+    struct sigaction now;
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    svc_term_close();
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    signal(SIGHUP, SIG_DFL);
+    ASSERT_TRUE(svc_term_open(slave, slave));
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_NE(now.sa_handler, SIG_IGN);
 }
 
 TEST_F(Term, AFileSizeLimitEndsNothing) {

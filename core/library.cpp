@@ -5,6 +5,7 @@
 
 #include "core/library.h"
 #include "core/memory.h"
+#include "service/cmdline.h"
 #include "service/dos.h"
 
 FILE *libFile;
@@ -25,8 +26,9 @@ static size_t copy_padded(char *out, const u8 *field, size_t max) {
     return n;
 }
 
+// The platform says which file stands for RERIZUD.PAN.
 s16 core_libload(void) {
-    return core_libopen("RERIZUD.PAN");
+    return core_libopen(svc_library());
 }
 
 s16 core_libopen(const char *path) {

@@ -17,6 +17,7 @@
 #include "service/dos.h"
 #include "service/keycodes.h"
 #include "actions.h"
+#include "answers.h"
 #include "prlocal.h"
 
 // Cuts the panel's rule list before rule a (once per action list).
@@ -161,11 +162,11 @@ static u16 actEndProgram(ACTLIST *l, DMP *a) {
     return 1;
 }
 
-static u16 actSystem(DMP *a, u16 key) {
+static u16 actSystem(DMP *a, u16 key, char **answers) {
     svc.HIDEPTR();
     WINRDRAW();
     commandRan = 1;
-    if (DOSSYSTEM(a->text != nullptr ? a->text : "") != 0) {
+    if (DOSSYSTEM(a->text != nullptr ? a->text : "", answers) != 0) {
         POPUPMSG(MT_SYSTEM, "SYSERR");
         key = KEY_WINOP;
     }
@@ -190,8 +191,18 @@ static u16 actFileSave(ACTLIST *l, DMP *a, u16 key) {
     return 1;
 }
 
+// Whether the action list from a on runs a command.
+static bool runsCommand(const DMP *a) {
+    for (; a != nullptr && !(a->flags & RF_COND); a = a->next)
+        if (a->code == RA_SYSTEM)
+            return true;
+    return false;
+}
+
 u16 pr_runactions(DMP *first, u16 key) {
     ACTLIST l = {};
+    // Taken before the first action, which may change or remove the panel.
+    char **answers = runsCommand(first) ? pr_answers(procPanel, key) : nullptr;
     for (DMP *a = first; a != nullptr && !(a->flags & RF_COND) && !l.stop;) {
         switch (a->code) {
         case RA_PANEL:
@@ -237,7 +248,7 @@ u16 pr_runactions(DMP *first, u16 key) {
             key = actFileSave(&l, a, key);
             break;
         case RA_SYSTEM:
-            key = actSystem(a, key);
+            key = actSystem(a, key, answers);
             break;
         default:
             POPUPMSG(MT_WARN, "Unknown Whattodo Tag");
@@ -249,6 +260,7 @@ u16 pr_runactions(DMP *first, u16 key) {
         a = a->next;
     }
 
+    pr_dropanswers(answers);
     DMP *r = l.tail;
     while (r != nullptr) {
         DMP *next = r->next;

@@ -11,6 +11,7 @@
 #include "service/entries.h"
 #include "service/flags.h"
 #include "service/opening.h"
+#include "service/settings.h"
 #include "service/state.h"
 #include "service/testing.h"
 
@@ -54,34 +55,22 @@ static void set_mode(u16 mode) {
 
 // RERIZUD_MODE: decimal, or hexadecimal with 0x.
 static bool read_mode(u16 *mode) {
-    const char *v = getenv("RERIZUD_MODE");
+    const char *v = svc_setting("RERIZUD_MODE");
     *mode = 0;
-    if (!v || !*v)
+    if (!v)
         return true;
-    const char *digits = v;
-    int base = 10;
-    if (v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
-        digits = v + 2;
-        base = 16;
-    }
-    bool ok = *digits != '\0';
-    for (const char *p = digits; ok && *p; p++)
-        ok = base == 16 ? strchr("0123456789abcdefABCDEF", *p) != nullptr
-                        : (*p >= '0' && *p <= '9');
-    if (!ok) {
+    switch (svc_parse_mode(v, mode)) {
+    case PM_OK:
+        return true;
+    case PM_NOT_NUMBER:
         fprintf(stderr,
                 "rerizud: RERIZUD_MODE \"%s\" is not a number (decimal, or hexadecimal with 0x)\n",
                 v);
         return false;
-    }
-    errno = 0;
-    unsigned long n = strtoul(digits, nullptr, base);
-    if (errno || n > 0xFFFF) {
+    default:
         fprintf(stderr, "rerizud: RERIZUD_MODE \"%s\" is above 0xFFFF\n", v);
         return false;
     }
-    *mode = (u16)n;
-    return true;
 }
 
 // Scripts are read from regular files, pipes and character devices (a
@@ -105,8 +94,8 @@ u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
     u16 mode;
     if (!read_mode(&mode))
         return cx;
-    const char *script = getenv("RERIZUD_SCRIPT");
-    const char *dump = getenv("RERIZUD_DUMP");
+    const char *script = svc_setting("RERIZUD_SCRIPT");
+    const char *dump = svc_setting("RERIZUD_DUMP");
     FILE *sf = nullptr, *df = nullptr;
     svc_size_limit_fails();
     if (script && *script) {

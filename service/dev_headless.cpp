@@ -22,9 +22,9 @@ static void flush_dump(void) {
         fflush(svcState.script.dump);
 }
 
-static int command(const char *line) {
+static int command(const char *line, char *const *env) {
     flush_dump();
-    return svc_command_quiet(line);
+    return svc_command_quiet(line, env);
 }
 
 // The next key of the script, at once when there is none; the pointer

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "service/command.h"
 #include "service/state.h"
 
 static int take(SVCEV *ev) {
@@ -28,10 +29,10 @@ static void print(const char *format, va_list ap) {
 // Ctrl+Z stops it and rerizud together, as one job; after fg it goes on.
 // Through the prompt after it they stay harmless, then the screen is
 // taken again.
-static int command(const char *line) {
+static int command(const char *line, char *const *env) {
     svc_term_sig_phase(TS_COMMAND);
     svc_term_suspend();
-    int status = svc_exit_status(system(line));
+    int status = svc_spawn(line, env, false);
     svc_term_sig_phase(TS_PROMPT);
     if (status != 0) {
         fputs("\nPress a key to return to rerizud", stdout);

@@ -24,8 +24,9 @@ struct SVCDEVICE {
     void (*beep)(void);
     // Console output, formatted as vprintf does.
     void (*print)(const char *format, va_list ap);
-    // Runs a command line through /bin/sh -c; returns its exit status.
-    int (*command)(const char *line);
+    // Runs a command line through /bin/sh -c with the environment env;
+    // returns its exit status.
+    int (*command)(const char *line, char *const *env);
     // One key without echo; -1 when there is none.
     int (*getkey)(void);
     // Gives the device back and writes out what it holds; safe to call twice.
@@ -41,7 +42,7 @@ extern const SVCDEVICE svcTerminalDevice; // service/dev_terminal.cpp
 // /dev/null, and the exit status of a system() result.
 u32 svc_virtual_ticks(void);
 void svc_print_plain(const char *format, va_list ap);
-int svc_command_quiet(const char *line);
+int svc_command_quiet(const char *line, char *const *env);
 int svc_exit_status(int rc);
 
 // Termination (service/finish.cpp): the device given back, the dumps and

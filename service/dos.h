@@ -23,9 +23,14 @@ void DOSPRINT(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Runs a command line through the system's command interpreter
 // (/bin/sh -c). The terminal is given back in its usual mode around it.
-// Returns the command's exit status (non-zero when it failed or could not
-// be run).
-int DOSSYSTEM(const char *command);
+// The command's environment is the program's, in which each entry of vars
+// (a list ending in null; may be null) takes effect: "NAME=value" sets
+// NAME, "NAME" takes it away, "PREFIX*" takes away every variable whose
+// name begins with PREFIX. Values and the command are code page 437 text,
+// handed on in the locale's encoding; a value never enters the command's
+// text. Returns the command's exit status (non-zero when it failed or
+// could not be run).
+int DOSSYSTEM(const char *command, const char *const *vars = nullptr);
 
 // Reads one key without echo.
 int DOSGETCH(void);

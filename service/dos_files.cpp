@@ -113,5 +113,9 @@ FILE *DOSOPEN(const char *name, const char *mode) {
         errno = ENAMETOOLONG;
         return nullptr;
     }
+    // Closed on exec: a :SYSTEM command gets none of the program's files.
+    char closing[8];
+    if ((size_t)snprintf(closing, sizeof closing, "%se", mode) < sizeof closing)
+        mode = closing;
     return fopen(path, mode);
 }

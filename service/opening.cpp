@@ -2,10 +2,13 @@
 // first repaints: what the program is and how to go on, with two push
 // buttons on row 23 over the program's Enter (columns 23-42) and Cancel
 // (columns 43-60) hit areas.
+#include <cstdio>
 #include <cstring>
 
+#include "service/glyph.h"
 #include "service/model.h"
 #include "service/opening.h"
+#include "service/settings.h"
 #include "service/state.h"
 
 static void text_at(int row, int col, const char *t, u8 code) {
@@ -15,6 +18,55 @@ static void text_at(int row, int col, const char *t, u8 code) {
 
 static void centred(int row, const char *t, u8 code) {
     text_at(row, (SCR_COLS - (int)strlen(t)) / 2, t, code);
+}
+
+// A path as the cells can show it: each UTF-8 character as its code page
+// byte, '?' where there is none (and for controls), into out (size bytes).
+static void shown_path(const char *path, char *out, size_t size) {
+    size_t n = 0;
+    for (const unsigned char *p = (const unsigned char *)path; *p && n + 1 < size;) {
+        u32 c = *p;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (c >= 0x80 && extra == 0) {
+            c = 0xFFFD; // a stray continuation byte
+            p++;
+        } else {
+            c &= extra ? 0x3F >> extra : 0x7F;
+            p++;
+            for (int k = 0; k < extra; k++) {
+                if ((*p & 0xC0) != 0x80) {
+                    c = 0xFFFD;
+                    break;
+                }
+                c = c << 6 | (*p++ & 0x3F);
+            }
+        }
+        int b = c < 0x20 || c == 0x7F ? -1 : svc_glyph_byte(c);
+        out[n++] = b < 0 ? '?' : (char)b;
+    }
+    out[n] = '\0';
+}
+
+// Where the panels come from: a library found elsewhere than in the current
+// folder is named, cut at its front to fit the frame.
+static void library_line(int row) {
+    const char *path;
+    int from = svc_library_find(&path);
+    if (from == LIB_HERE || from == LIB_NONE) {
+        centred(row, "The panels come from RERIZUD.PAN in the current folder.", SC_INSIDE);
+        return;
+    }
+    static const char lead[] = "The panels come from ";
+    char shown[SVC_PATHMAX];
+    shown_path(path, shown, sizeof shown);
+    const size_t room = SCR_COLS - 4 - (sizeof lead - 1) - 1;
+    char line[SCR_COLS + 1];
+    size_t len = strlen(shown);
+    if (len > room)
+        snprintf(line, sizeof line, "%s...%s.", lead, shown + len - (room - 3));
+    else
+        snprintf(line, sizeof line, "%s%s.", lead, shown);
+    centred(row, line, SC_INSIDE);
 }
 
 void svc_opening_show(void) {
@@ -39,7 +91,7 @@ void svc_opening_show(void) {
     centred(5, "r e r i z u d", SC_BRAND);
     centred(7, "Interactive panels for menu-driven terminal tools,", SC_INSIDE);
     centred(8, "in the manner of the Common User Access guidelines.", SC_INSIDE);
-    centred(11, "The panels come from RERIZUD.PAN in the current folder.", SC_INSIDE);
+    library_line(11);
     centred(13, "Tab and the arrows move, Enter selects, F1 helps, F3 leaves.", SC_INSIDE);
     centred(20, "Press Enter to begin, or Esc to leave.", SC_INSIDE);
     text_at(23, 25, "[    Enter     ]", SC_BUTTON);

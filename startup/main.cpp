@@ -5,10 +5,13 @@
 #include "core/svc.h"
 #include "core/windows.h"
 #include "process/process.h"
+#include "service/cmdline.h"
 #include "service/dos.h"
 #include "startup/startup.h"
 
-int main() {
+int main(int argc, char **argv) {
+    // The platform reads the command line; the program reads none.
+    svc_cmdline(argc, argv);
     s16 rc = st_startup();
     if (rc != 0)
         DOSEXIT(rc);

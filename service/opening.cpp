@@ -47,25 +47,25 @@ static void shown_path(const char *path, char *out, size_t size) {
     out[n] = '\0';
 }
 
-// Where the panels come from: a library found elsewhere than in the current
-// folder is named, cut at its front to fit the frame.
+// Where the panels come from: a name without a folder is in the current
+// one; a path is shown, cut at its front to fit the frame.
 static void library_line(int row) {
     const char *path;
     int from = svc_library_find(&path);
-    if (from == LIB_HERE || from == LIB_NONE) {
-        centred(row, "The panels come from RERIZUD.PAN in the current folder.", SC_INSIDE);
-        return;
-    }
-    static const char lead[] = "The panels come from ";
+    if (from == LIB_HERE || from == LIB_NONE)
+        path = "RERIZUD.PAN";
     char shown[SVC_PATHMAX];
     shown_path(path, shown, sizeof shown);
-    const size_t room = SCR_COLS - 4 - (sizeof lead - 1) - 1;
-    char line[SCR_COLS + 1];
+    const bool here = strchr(path, '/') == nullptr;
+    const char *lead = "The panels come from ";
+    const char *tail = here ? " in the current folder." : ".";
+    const size_t room = SCR_COLS - 4 - strlen(lead) - strlen(tail);
+    char line[SVC_PATHMAX + 64];
     size_t len = strlen(shown);
     if (len > room)
-        snprintf(line, sizeof line, "%s...%s.", lead, shown + len - (room - 3));
+        snprintf(line, sizeof line, "%s...%s%s", lead, shown + len - (room - 3), tail);
     else
-        snprintf(line, sizeof line, "%s%s.", lead, shown);
+        snprintf(line, sizeof line, "%s%s%s", lead, shown, tail);
     centred(row, line, SC_INSIDE);
 }
 

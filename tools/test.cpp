@@ -269,7 +269,8 @@ bool Test::run() {
         r.timeout_seconds = opt_.timeout;
         r.settings["RERIZUD_MODE"] = std::to_string(mode_);
         r.settings["RERIZUD_DUMP"] = std::nullopt;
-        r.settings["RERIZUD_LIBRARY"] = std::nullopt;
+        // The working folder's library, or none: never one installed.
+        r.settings["RERIZUD_LIBRARY"] = "RERIZUD.PAN";
         r.settings["RERIZUD_SCRIPT"] = std::nullopt;
         if (!noscript)
             r.settings["RERIZUD_SCRIPT"] = fs::absolute(dir_ / "script").string();

@@ -48,7 +48,8 @@ run)
     exec ./rerizud
     ;;
 test)
-    need "${base[@]}" libgtest-dev clang libclang-rt-dev tmux procps python3
+    need "${base[@]}" libgtest-dev clang libclang-rt-dev tmux procps python3 \
+        groff-base dpkg-dev file
     # Warnings are errors here, as in CI.
     configure build -DRZ_WERROR=ON
     cmake --build build -j "$jobs"

@@ -223,8 +223,12 @@ static void type_text(char *text) {
             used = 1;
         } else {
             b = svc_glyph_byte(u);
-            if (b <= 0)
-                bad_line("character without a code-page byte", text);
+            if (b <= 0) {
+                // The text is half rewritten by now: name the character.
+                char what[16];
+                snprintf(what, sizeof what, "U+%04X", (unsigned)u);
+                bad_line("character without a code-page byte", what);
+            }
         }
         *out++ = (unsigned char)b;
         in += used;

@@ -2,6 +2,7 @@
 // look into it. The service's own files include what they use.
 #pragma once
 
+#include "service/command.h"
 #include "service/cursor.h"
 #include "service/device.h"
 #include "service/entries.h"
@@ -12,6 +13,7 @@
 #include "service/opening.h"
 #include "service/palette.h"
 #include "service/script.h"
+#include "service/settings.h"
 #include "service/stack.h"
 #include "service/state.h"
 #include "service/term.h"

@@ -70,11 +70,14 @@ int usage_error(const char *command, const std::string &what) {
 }
 
 bool parse_mode(const std::string &text, unsigned &mode) {
+    // As the program reads them: a leading 0 is no octal.
+    bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char *digits = text.c_str() + (hex ? 2 : 0);
     char *end = nullptr;
     errno = 0;
-    unsigned long v = std::strtoul(text.c_str(), &end, 0);
-    if (text.empty() || !std::isdigit((unsigned char)text[0]) || *end ||
-        errno || v > 0xFFFF)
+    unsigned long v = std::strtoul(digits, &end, hex ? 16 : 10);
+    if (!std::isxdigit((unsigned char)digits[0]) || (!hex && !std::isdigit((unsigned char)digits[0])) ||
+        *end || errno || v > 0xFFFF)
         return false;
     mode = (unsigned)v;
     return true;

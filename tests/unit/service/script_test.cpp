@@ -222,6 +222,9 @@ TEST(ScriptDeath, AFaultyLineEndsTheRunWithExitTwoNamingTheLine) {
         EXPECT_EXIT(run_to_end(k.script, out), ::testing::ExitedWithCode(2), k.line)
             << k.script;
     }
+    // A character the code page lacks is named, not the half-coded text.
+    EXPECT_EXIT(run_to_end("type Zo\xC3\xAB \xC3\xB8\n", out), ::testing::ExitedWithCode(2),
+                "script line 1: character without a code-page byte: U\\+00F8\n");
     // The dump before the faulty line was written.
     EXPECT_EXIT(run_to_end("dump\nkey Enter\n\nfly away\n", out),
                 ::testing::ExitedWithCode(2), "script line 4: unknown command: fly");

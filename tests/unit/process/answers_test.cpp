@@ -96,7 +96,7 @@ TEST_F(Answers, TheCommandFindsThePanelsAnswers) {
     want["RERIZUD_CHOICE"] = "4";
     want["RERIZUD_CHOICES"] = "6 7";
     EXPECT_EQ(answersIn("GONE.TXT"), want);
-    EXPECT_EQ(w->dmfStack, nullptr);
+    EXPECT_EQ(svc.TOPWIN(254, 255), nullptr); // its window went with it
     EXPECT_STREQ(getenv("RERIZUD_FIELD_2"), "stale"); // the program's own stays
 }
 

@@ -1,9 +1,12 @@
 // RESPTIME: the "System-Inhibited" indicator of the MFI presentation, shown
-// for about a second before the dialog acts on an exit key.
+// for about a second before the dialog acts on an exit key. The wait reads
+// the service's clock as before, but gives the processor away between two
+// reads instead of spinning for the whole second.
 #include "core/fatal.h"
 #include "core/modes.h"
 #include "core/svc.h"
 #include "dialog/dialog.h"
+#include "service/dos.h"
 
 void RESPTIME(void) {
     if (!(modeFlags & MF_MFI))
@@ -13,7 +16,7 @@ void RESPTIME(void) {
     svc.PUTSTAT(24, 0, 80, 10, "       System-Inhibited");
     u32 until = svc.GETTICKS() + 18;
     while (svc.GETTICKS() < until)
-        ;
+        DOSIDLE();
     modeFlags &= (u16)~MF_INHIBIT;
     svc.PUTSTAT(24, 0, 80, 10, "    ");
     core_trace(2, RN_RESPTIME, nullptr);

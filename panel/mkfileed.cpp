@@ -1,10 +1,9 @@
 // MKFILEED: the ":FILEEDIT" section, an editor over a text file on disk.
-// The file's lines become up to 100 line elements of 78 characters (CR LF
-// line ends read as one); a file that does not fit whole is shown as far as
-// it fits and marked, so that WRFILE never writes the shortened copy over
-// it.
-#include <sys/stat.h>
-
+// The file's lines become up to 100 line elements of 78 characters; a file
+// that does not fit whole is shown as far as it fits and marked, so that
+// WRFILE never writes the shortened copy over it. Each line's own end (LF,
+// CR LF, or none at the end of the file) is kept in the block's tail, so
+// that saving an unedited file gives back the same bytes.
 #include <cstdio>
 #include <cstring>
 
@@ -21,45 +20,45 @@ char *MKFILEED(char *pos, s16 number) {
     f->fieldNo = number;
     char name[TOKBUF];
     pos = GETTOKEN(pos, name, '/', 1);
+    // Only a regular file opens: a FIFO, device or folder is OPENERR.
     FILE *fp = name[0] != '\0' ? DOSOPEN(name, "r") : nullptr;
-    // A folder opens for reading here but holds no text to edit.
-    struct stat st;
-    if (fp != nullptr && (fstat(fileno(fp), &st) != 0 || S_ISDIR(st.st_mode))) {
-        std::fclose(fp);
-        fp = nullptr;
-    }
     if (fp == nullptr)
         return pn_fail(PE_OPENERR);
     pos = GETOPTS(pos, f);
     pos = pn_steplf(pos);
 
-    char *block = (char *)SYSALLOC(EDITLINES * LINESZ + 1);
+    char *block = (char *)SYSALLOC(FILETAIL_AT + sizeof(FILETAIL));
+    FILETAIL tail;
+    std::memset(&tail, 0, sizeof tail);
+    tail.known = DOSIDENT(fp, &tail.from) ? 1 : 0;
     bool partial = false;
-    bool crlf = false;    // the first line end is CR LF
-    bool ended = false;   // a line end was met
     int n = 0;            // elements finished
     int c = 0;            // characters in element n
     char *e = block;
     e[0] = FK_LINE;
     for (;;) {
         int ch = std::getc(fp);
+        u8 end = LE_LF;
         if (ch == '\r') {
             // A DOS line end is one line end, as DOS text mode reads it.
             int next = std::getc(fp);
             if (next == '\n') {
-                if (!ended)
-                    crlf = true;
+                end = LE_CRLF;
                 ch = '\n';
             } else if (next != EOF) {
                 std::ungetc(next, fp);
             }
         }
         if (ch == EOF) {
-            n++; // the line the file ends in counts, even when empty
+            // The line the file ends in counts, even when empty; only one
+            // with text lacks a line end, an empty one is a place to add.
+            if (c > 0)
+                pn_setend(&tail, n, LE_NONE);
+            n++;
             break;
         }
         if (ch == '\n') {
-            ended = true;
+            pn_setend(&tail, n, end);
             if (++n == EDITLINES) {
                 if (std::getc(fp) != EOF)
                     partial = true;
@@ -71,7 +70,9 @@ char *MKFILEED(char *pos, s16 number) {
             continue;
         }
         if (c == LINEW) {
-            partial = true; // a longer line goes on in the next element
+            // A longer line goes on in the next element; the piece has no
+            // line end of its own.
+            partial = true;
             if (++n == EDITLINES)
                 break;
             e = block + (size_t)LINESZ * (size_t)n;
@@ -86,8 +87,9 @@ char *MKFILEED(char *pos, s16 number) {
         partial = true;
     std::fclose(fp);
 
+    std::memcpy(block + FILETAIL_AT, &tail, sizeof tail);
     pn_linefld(f, block, n);
-    f->aux->selWord = (s16)((partial ? SW_PARTIAL : 0) | (crlf ? SW_CRLF : 0));
+    f->aux->selWord = (s16)((partial ? SW_PARTIAL : 0) | SW_TAIL);
     core_trace(2, RN_MKFILEED, nullptr);
     return pos;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "service/dos.h"
 
 // Reports a panel error through MKPANERR and returns null. The line
 // counter is kept at the faulty line even when the error editor parses its
@@ -40,10 +41,30 @@ enum { LINEW = 78, LINESZ = 79, EDITLINES = 100 };
 
 // Marks in a section array's selWord, for WRFILE: SW_PARTIAL, the file of
 // a ":FILEEDIT" area was not held whole (too many or too long lines, or NUL
-// bytes), so the shortened copy must not be written over it; SW_CRLF, the
-// file's lines end in CR LF, and its saved lines are to end so again. No
-// other part reads the selWord of a file edit area's section array.
-enum : s16 { SW_PARTIAL = 1, SW_CRLF = 2 };
+// bytes), so the shortened copy must not be written over it; SW_TAIL, the
+// block holds a FILETAIL after its lines. No other part reads the selWord
+// of a file edit area's section array.
+enum : s16 { SW_PARTIAL = 1, SW_TAIL = 2 };
+
+// What a ":FILEEDIT" block holds after its lines (and the NUL that closes
+// a full last line): where its file lies, so that a copy that is not whole
+// never goes over it by any name, and how each line ended, two bits a
+// line, so that a save writes every line end back as it was. Read and
+// written with memcpy: the block promises no alignment.
+enum { FILETAIL_AT = 7904 }; // EDITLINES * LINESZ + 1, rounded up to 8
+struct FILETAIL {
+    DOSFILEID from;
+    u8 known;                     // from holds the file's identity
+    u8 ends[(EDITLINES + 3) / 4]; // LE_* of line k at bits 2 * (k % 4)
+};
+static_assert(FILETAIL_AT >= EDITLINES * LINESZ + 1, "the tail lies after the lines");
+
+// How a line ended in its file. LE_ADDED: it had no end of its own (a line
+// the file did not have, or a piece of a longer line); LE_NONE: the file
+// ended inside it, after its text, without a line end.
+enum : u8 { LE_ADDED = 0, LE_LF = 1, LE_CRLF = 2, LE_NONE = 3 };
+u8 pn_lineend(const FILETAIL *tail, int line);
+void pn_setend(FILETAIL *tail, int line, u8 end);
 
 // Panel error codes reported through MKPANERR (message ids in PANERRID).
 enum : s16 {

@@ -1,12 +1,12 @@
 // WRFILE: saves an editor area of the active window to a text file (the
-// ":FILESAVE" action). The lines go to a new file in the same folder that
-// replaces the old one only once every write has succeeded, an area whose
-// file was not held whole is never written over that file, and a file read
-// with CR LF line ends is written with them again.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
+// ":FILESAVE" action), through DOSSAVE, which keeps the file what it is
+// (links, owner, mode) and whole at every instant. Each line is written
+// with the line end it was read with; a line without one of its own (one
+// the file did not have, a piece of a longer line, or the file's last line
+// once lines follow it) takes the end of the nearest line above that had
+// one, or else the file's first line end, or else LF; the file's last line
+// stays without an end when it had none and is still the last. An area
+// whose file was not read whole may go to any file but that one.
 #include <cstring>
 
 #include "core/event.h"
@@ -15,16 +15,16 @@
 #include "service/dos.h"
 #include "parse.h"
 
-// The logical field whose data the display cells show tells whether its
-// file was read whole and how its lines ended (SW_* marks).
-static s16 filemarks(const ARR *shown) {
+// The logical field whose data the display cells show: its section array
+// tells whether its file was read whole and whether its block has a tail.
+static const FLD *logical(const ARR *shown) {
     if (activeWindow->dmfStack == nullptr)
-        return 0;
+        return nullptr;
     for (const FLD *f = activeWindow->dmfStack->fields; f != nullptr; f = f->next)
         if (f->type == FK_CELL && f->aux != nullptr && f->ext == nullptr &&
             f->text == shown->data && f->aux->stride == LINESZ)
-            return f->aux->selWord;
-    return 0;
+            return f;
+    return nullptr;
 }
 
 static size_t linelen(const char *text, size_t most) {
@@ -50,11 +50,20 @@ s16 WRFILE(s16 number, const char *name) {
     const ARR *a = cell->aux;
     if (a->data == nullptr || a->stride < 2)
         return -1;
-    const s16 marks = filemarks(a);
-    if (marks & SW_PARTIAL)
-        return -1;
-    const char *eol = (marks & SW_CRLF) ? "\r\n" : "\n";
-    const size_t eolLen = std::strlen(eol);
+    const FLD *section = logical(a);
+    const s16 marks = section != nullptr ? section->aux->selWord : 0;
+    FILETAIL tail;
+    std::memset(&tail, 0, sizeof tail);
+    if (marks & SW_TAIL)
+        std::memcpy(&tail, section->text + FILETAIL_AT, sizeof tail);
+    // Not read whole: never over its own file, and over none when that file
+    // cannot be told from others.
+    const DOSFILEID *notOver = nullptr;
+    if (marks & SW_PARTIAL) {
+        if (!(marks & SW_TAIL) || !tail.known)
+            return -1;
+        notOver = &tail.from;
+    }
 
     int total = a->rows + a->extraRows;
     if (total > EDITLINES)
@@ -71,36 +80,35 @@ s16 WRFILE(s16 number, const char *name) {
             }
     }
 
-    char path[1024];
-    char temp[1040];
-    if (DOSPATH(name, path, sizeof path) == nullptr)
-        return -1;
-    FILE *out = nullptr;
-    for (int i = 0; i < 10 && out == nullptr; i++) {
-        std::snprintf(temp, sizeof temp, "%s.%d~", path, (int)getpid() * 10 + i);
-        out = std::fopen(temp, "wx");
-    }
-    if (out == nullptr)
-        return -1;
-    struct stat st;
-    if (stat(path, &st) == 0) // the saved file keeps its mode
-        if (fchmod(fileno(out), st.st_mode & 07777) != 0) {
-            // the save goes on with the default mode
+    u8 prev = LE_LF; // the end a line without its own takes
+    if (marks & SW_TAIL)
+        for (int k = 0; k < EDITLINES; k++) {
+            u8 end = pn_lineend(&tail, k);
+            if (end == LE_LF || end == LE_CRLF) {
+                prev = end;
+                break;
+            }
         }
-
-    bool ok = true;
-    for (int k = 0; k < upto && ok; k++) {
+    char text[EDITLINES * (LINEW + 2)];
+    size_t length = 0;
+    for (int k = 0; k < upto; k++) {
         const char *t = a->data + (size_t)a->stride * (size_t)k + 1;
         size_t len = linelen(t, most);
-        if (std::fwrite(t, 1, len, out) != len || std::fwrite(eol, 1, eolLen, out) != eolLen)
-            ok = false;
+        std::memcpy(text + length, t, len);
+        length += len;
+        u8 end = (marks & SW_TAIL) ? pn_lineend(&tail, k) : (u8)LE_LF;
+        if (end == LE_LF || end == LE_CRLF)
+            prev = end;
+        else if (end == LE_NONE && k == upto - 1)
+            continue;
+        else
+            end = prev;
+        if (end == LE_CRLF)
+            text[length++] = '\r';
+        text[length++] = '\n';
     }
-    if (std::ferror(out))
-        ok = false;
-    if (std::fclose(out) != 0)
-        ok = false;
-    if (!ok || std::rename(temp, path) != 0) {
-        std::remove(temp);
+
+    if (DOSSAVE(name, text, length, notOver) != 0) {
         core_trace(4, RN_WRFILE, "FILESAVE error");
         return -1;
     }

@@ -41,6 +41,6 @@ static int getkey(void) {
 }
 
 const SVCDEVICE svcHeadlessDevice = {
-    "headless", take, nothing, wait_none, svc_virtual_ticks, nothing,
+    "headless", take, nothing, wait_none, svc_virtual_ticks, nothing, nothing,
     svc_print_plain, command, getkey, flush_dump,
 };

@@ -30,6 +30,6 @@ static int no_key(void) {
 }
 
 const SVCDEVICE svcNullDevice = {
-    "none", take_none, nothing, wait_none, svc_virtual_ticks, nothing,
+    "none", take_none, nothing, wait_none, svc_virtual_ticks, nothing, nothing,
     svc_print_plain, svc_command_quiet, no_key, nothing,
 };

@@ -4,6 +4,7 @@
 // key read without echo.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "service/command.h"
 #include "service/state.h"
@@ -16,6 +17,17 @@ static int take(SVCEV *ev) {
 static u32 ticks(void) {
     long long ms = svc_now_ms() - svcState.term.startMs;
     return (u32)(ms * 182 / 10000);
+}
+
+// The rest of the tick asleep. The screen is shown first, so that what a
+// wait shows (the MFI "System-Inhibited") is seen while it lasts.
+static void idle(void) {
+    svc_term_present();
+    long long ms = svc_now_ms() - svcState.term.startMs;
+    long long next = ((ms * 182 / 10000 + 1) * 10000 + 181) / 182;
+    long long rest = next > ms ? next - ms : 1;
+    timespec ts = {(time_t)(rest / 1000), (long)(rest % 1000) * 1000000};
+    nanosleep(&ts, nullptr);
 }
 
 static void print(const char *format, va_list ap) {
@@ -61,6 +73,6 @@ static void finish(void) {
 }
 
 const SVCDEVICE svcTerminalDevice = {
-    "terminal", take, svc_term_present, svc_term_wait, ticks, svc_term_beep,
+    "terminal", take, svc_term_present, svc_term_wait, ticks, idle, svc_term_beep,
     print, command, getkey, finish,
 };

@@ -21,6 +21,9 @@ struct SVCDEVICE {
     // of a held button), false when take should look again.
     bool (*wait)(SVCEV *ev);
     u32 (*ticks)(void);   // the clock, 18.2 ticks a second or virtual
+    // Gives the processor away until the clock's next tick (a virtual
+    // clock needs no wait).
+    void (*idle)(void);
     void (*beep)(void);
     // Console output, formatted as vprintf does.
     void (*print)(const char *format, va_list ap);

@@ -10,8 +10,31 @@
 
 // Opens a file as fopen does. A name that does not exist exactly is looked
 // up in its folder regardless of case; a file opened for writing replaces
-// the one found that way, or is created with the name as given.
+// the one found that way, or is created with the name as given. Only a
+// regular file (or a link to one) opens: a FIFO, device or folder is a file
+// that cannot be opened, and opening one never waits.
 FILE *DOSOPEN(const char *name, const char *mode);
+
+// Where a file lies on disk. Two names reach the same file when the
+// identities of what they reach are equal.
+struct DOSFILEID {
+    unsigned long long device, inode;
+};
+
+// The identity of an open file into *id; false when it has none to give.
+bool DOSIDENT(FILE *file, DOSFILEID *id);
+
+// Writes text (length bytes) as the whole of the file name reaches, found
+// as DOSOPEN finds it, keeping that file's identity: a symbolic link's
+// target gets the text, a hard link stays one, and the mode, owner and
+// group stay. At every instant the old or the new text is whole on disk
+// (a backup copy counts), and a failed save leaves no file behind. Refused
+// (nothing written): a file the user may not write or that has no write
+// permission at all (EACCES), anything but a regular file (EINVAL), and,
+// when notOver is given, the file of that identity by whatever name
+// reaches it (EEXIST). Returns 0 when saved, else -1 with errno set.
+int DOSSAVE(const char *name, const char *text, size_t length,
+            const DOSFILEID *notOver);
 
 // Resolves a name as DOSOPEN would: writes the path of the existing file
 // that matches regardless of case, or the name itself, into out (size
@@ -34,6 +57,12 @@ int DOSSYSTEM(const char *command, const char *const *vars = nullptr);
 
 // Reads one key without echo.
 int DOSGETCH(void);
+
+// Gives the processor away until the clock's next tick, as a DOS program
+// releases its time slice in a waiting loop (INT 2Fh AX=1680h): in the
+// terminal the process sleeps; the headless clock is virtual, so there it
+// returns at once.
+void DOSIDLE(void);
 
 // Normal termination with an exit code.
 [[noreturn]] void DOSEXIT(int code);

@@ -1,6 +1,7 @@
-// Console output and the key read without echo, as the device has them:
-// the terminal keeps console text readable without garbling the windows
-// and gives the terminal back for the key.
+// Console output, the key read without echo and the idle wait, as the
+// device has them: the terminal keeps console text readable without
+// garbling the windows, gives the terminal back for the key, and sleeps
+// where a waiting loop would spin.
 #include <cstdarg>
 
 #include "service/dos.h"
@@ -15,4 +16,8 @@ void DOSPRINT(const char *format, ...) {
 
 int DOSGETCH(void) {
     return svcState.device->getkey();
+}
+
+void DOSIDLE(void) {
+    svcState.device->idle();
 }

@@ -1,6 +1,7 @@
 // Files named as on DOS: a name that does not exist exactly is found in its
 // folder regardless of case, folder by folder; a file written replaces the
-// one found that way, or is created with the name as given.
+// one found that way, or is created with the name as given. Only regular
+// files open (service/dos_open.cpp).
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "service/dos.h"
+#include "service/dosfile.h"
 
 enum { PATHMAX = 4096 };
 
@@ -113,9 +115,7 @@ FILE *DOSOPEN(const char *name, const char *mode) {
         errno = ENAMETOOLONG;
         return nullptr;
     }
-    // Closed on exec: a :SYSTEM command gets none of the program's files.
-    char closing[8];
-    if ((size_t)snprintf(closing, sizeof closing, "%se", mode) < sizeof closing)
-        mode = closing;
-    return fopen(path, mode);
+    // Closed on exec (always): a :SYSTEM command gets none of the
+    // program's files.
+    return svc_open_regular(path, mode);
 }

@@ -182,7 +182,7 @@ TEST_F(Arrays, FileEditorReadsItsFile) {
     EXPECT_EQ(element(edit, 3), "");
     EXPECT_EQ(edit->text[79 * 3], 1);
     EXPECT_STREQ(edit->help, "EH");
-    EXPECT_EQ(edit->aux->selWord, 0);
+    EXPECT_EQ(edit->aux->selWord, SW_TAIL); // whole, with its line ends kept
     EXPECT_EQ(oftype(23).size(), 1u);
 
     struct {
@@ -204,7 +204,7 @@ TEST_F(Arrays, FileEditorReadsItsFile) {
         ASSERT_EQ(MKPANEL("T"), 0);
         FLD *e = number(3);
         EXPECT_EQ(e->aux->extraRows + 1, c.elements) << c.file.size();
-        EXPECT_EQ(e->aux->selWord == SW_PARTIAL, !c.whole) << c.file.size();
+        EXPECT_EQ(e->aux->selWord, (s16)(SW_TAIL | (c.whole ? 0 : SW_PARTIAL))) << c.file.size();
     }
     EXPECT_EQ(element(number(3), 0), "a");
 
@@ -217,6 +217,38 @@ TEST_F(Arrays, FileEditorReadsItsFile) {
     EXPECT_EQ(MKPANEL("T"), -1);
     EXPECT_EQ(panelErrCode, PE_OPENERR);
     rmdir("NOTES.TXT");
+
+    // Only a regular file, or a link to one, is a file to edit; the others
+    // are OPENERR at once (a FIFO with no writer would wait for ever: the
+    // alarm ends a test that hangs).
+    writefile("real.txt", "linked\n");
+    struct {
+        const char *what;
+        int (*make)(void);
+        bool opens;
+    } kinds[] = {
+        {"FIFO", [] { return mkfifo("NOTES.TXT", 0600); }, false},
+        {"link to a device", [] { return symlink("/dev/null", "NOTES.TXT"); }, false},
+        {"link to a FIFO", [] { return mkfifo("pipe", 0600) | symlink("pipe", "NOTES.TXT"); },
+         false},
+        {"link to a folder", [] { return symlink("/", "NOTES.TXT"); }, false},
+        {"link to a file", [] { return symlink("real.txt", "NOTES.TXT"); }, true},
+    };
+    for (const auto &k : kinds) {
+        ASSERT_EQ(k.make(), 0) << k.what;
+        // a failed panel takes its window with it: each kind in a fresh one
+        win = rz_window(20, 60, 2, 5, "Test");
+        panelErrCode = 0;
+        alarm(10);
+        EXPECT_EQ(MKPANEL("T"), k.opens ? 0 : -1) << k.what;
+        alarm(0);
+        EXPECT_EQ(panelErrCode, k.opens ? 0 : PE_OPENERR) << k.what;
+        if (k.opens) {
+            EXPECT_EQ(element(number(3), 0), "linked");
+        }
+        std::remove("NOTES.TXT");
+        std::remove("pipe");
+    }
 }
 
 TEST_F(Arrays, SpreadsheetCellsAndSharedLabels) {

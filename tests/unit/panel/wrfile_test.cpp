@@ -1,6 +1,7 @@
 // WRFILE: an editor area saved back to its file through a new file that
-// replaces the old one only when all went well, the refused save of a file
-// that was not held whole, DOS line ends, trailing blank lines, failures.
+// replaces the old one only when all went well, an area not read whole
+// saved anywhere but over its own file, each line with its own end,
+// trailing blank lines, failures.
 #include <sys/stat.h>
 
 #include <cstring>
@@ -22,15 +23,19 @@ struct Wrfile : PanelTest {
     }
 
     // Builds the panel over notes.txt and lays its cells out the way the
-    // layout does: one display field per visible line, numbered from 3.
-    void open(const std::string &file, s16 visible = 5) {
+    // layout does: one display field per visible line, numbered from 3;
+    // rows, when given, is more rows than the file has lines.
+    void open(const std::string &file, s16 visible = 5, s16 rows = 0) {
         writefile("notes.txt", file);
         win = rz_window(20, 60, 2, 5, "Test");
         ASSERT_EQ(MKPANEL("T"), 0);
         edit = number(3);
         ARR *a = edit->aux;
         s16 total = (s16)(a->rows + a->extraRows);
-        s16 rows = total < visible ? total : visible;
+        if (rows > total)
+            total = rows;
+        else
+            rows = total < visible ? total : visible;
         MKARRAY(edit->text, 3, 1, 78, 79, rows, 1, (s16)(total - rows), 0, nullptr, 0, 3,
                 nullptr, 0, 0, 0, 0, 0);
     }
@@ -97,19 +102,103 @@ TEST_F(Wrfile, KeepsTheModeOfTheFileItReplaces) {
 }
 
 TEST_F(Wrfile, NeverShortensAFileItDidNotHoldWhole) {
-    std::string many;
-    for (int i = 0; i < 130; i++)
+    std::string many, first100;
+    for (int i = 0; i < 130; i++) {
         many += "l" + std::to_string(i) + "\n";
-    for (const std::string &file : {std::string(100, 'y') + "\n", many,
-                                    std::string("nul\0inside\n", 11)}) {
+        if (i == 99)
+            first100 = many;
+    }
+    struct {
+        std::string file, copy; // the area's lines, as another file gets them
+    } cases[] = {
+        {std::string(100, 'y') + "\n", std::string(78, 'y') + "\n" + std::string(22, 'y') + "\n"},
+        {std::string(100, 'y') + "\r\nz\r\n",
+         std::string(78, 'y') + "\r\n" + std::string(22, 'y') + "\r\nz\r\n"},
+        {many, first100},
+        {std::string("nul\0inside\n", 11), "nul\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.size());
         rz_world(0);
         rz_library({{"T.UIA", ":FILEEDIT 3 notes.txt\n"}});
-        open(file);
-        EXPECT_EQ(WRFILE(3, "NOTES.TXT"), -1);
-        EXPECT_EQ(read("notes.txt"), file);
-        EXPECT_EQ(files(), 2);
-        // another name is refused just the same: the area is not whole
-        EXPECT_EQ(WRFILE(3, "OTHER.TXT"), -1);
+        open(c.file);
+        symlink("notes.txt", "soft.txt");
+        link("notes.txt", "hard.txt");
+        // never over that file, by whatever name reaches it
+        for (const char *name : {"NOTES.TXT", "notes.txt", "./Notes.TXT", "SOFT.TXT", "hard.txt"}) {
+            EXPECT_EQ(WRFILE(3, name), -1) << name;
+            EXPECT_EQ(read("notes.txt"), c.file) << name;
+        }
+        EXPECT_EQ(files(), 4); // the library, the file and its two links
+        // any other file receives the area's lines
+        EXPECT_EQ(WRFILE(3, "OUT.TXT"), 0);
+        EXPECT_EQ(read("OUT.TXT"), c.copy);
+        writefile("old.txt", "old");
+        EXPECT_EQ(WRFILE(3, "OLD.TXT"), 0);
+        EXPECT_EQ(read("old.txt"), c.copy);
+        std::remove("soft.txt");
+        std::remove("hard.txt");
+        std::remove("OUT.TXT");
+        std::remove("old.txt");
+    }
+}
+
+// An unedited file is saved as it was read, each line with its own end;
+// only blank lines at its end go.
+TEST_F(Wrfile, EachLineKeepsItsOwnLineEnd) {
+    const std::string w78(78, 'w');
+    struct {
+        std::string file, saved;
+    } cases[] = {
+        {"one\ntwo\r\nthree\r\n", "one\ntwo\r\nthree\r\n"},
+        {"one\r\ntwo\nthree\n", "one\r\ntwo\nthree\n"},
+        {"one\ntwo", "one\ntwo"},
+        {"one\r\ntwo", "one\r\ntwo"},
+        {"only", "only"},
+        {"", ""},
+        {"a\r", "a\r"},           // a CR at the end is text
+        {"x\r\r\ny\n", "x\r\r\ny\n"},
+        {"a\n  \nb", "a\n  \nb"},
+        {w78 + "\r\n" + w78, w78 + "\r\n" + w78},
+        {"a\n\n\n", "a\n"},       // blank lines at the end go, as before
+        {"a\r\n\r\n  \r\n", "a\r\n"},
+        {"\n", ""},
+    };
+    for (const auto &c : cases) {
+        open(c.file);
+        EXPECT_EQ(WRFILE(3, "NOTES.TXT"), 0) << c.file;
+        EXPECT_EQ(read("notes.txt"), c.saved) << c.file;
+        EXPECT_EQ(files(), 2) << c.file;
+    }
+}
+
+// A line typed where the file had none takes the end of the line above
+// that has one; at the top, the file's first line end; LF in a file that
+// had none. The file's last line keeps having no end only while it is the
+// last line written.
+TEST_F(Wrfile, TypedLinesTakeTheEndOfTheLineAbove) {
+    struct {
+        std::string file;
+        int line;
+        const char *typed;
+        std::string saved;
+    } cases[] = {
+        {"one\ntwo\r\n", 2, "new", "one\ntwo\r\nnew\r\n"},
+        {"one\r\ntwo\n", 2, "new", "one\r\ntwo\nnew\n"},
+        {"one\ntwo\n", 1, "TWO", "one\nTWO\n"},
+        {"one\ntwo", 1, "TWO", "one\nTWO"},   // still the last: still no end
+        {"", 0, "new", "new\n"},
+        {"\r\n", 1, "new", "\r\nnew\r\n"},
+        {"one\r\ntwo", 4, "new", "one\r\ntwo\r\n\r\n\r\nnew\r\n"},
+        {"one\ntwo\r\n", 4, "new", "one\ntwo\r\n\r\n\r\nnew\r\n"},
+        {"\n\n", 4, "x", "\n\n\n\nx\n"},
+    };
+    for (const auto &c : cases) {
+        // more rows than the file has lines, as a layout may give
+        open(c.file, 5, (s16)(c.line + 1));
+        std::strcpy(line(c.line), c.typed);
+        EXPECT_EQ(WRFILE(3, "NOTES.TXT"), 0) << c.file;
+        EXPECT_EQ(read("notes.txt"), c.saved) << c.file;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -121,6 +122,51 @@ TEST_F(Library, RefusesMissingShortAndMiscountedFiles) {
     unlink("RERIZUD.PAN");
     EXPECT_EQ(core_libload(), 12);
     EXPECT_EQ(libFile, nullptr);
+}
+
+// A FIFO would hold start-up up before any screen: only a regular file,
+// or a link to one, is a library; the others are Error 12 at once (the
+// alarm ends a test that hangs).
+TEST_F(Library, OnlyARegularFileIsALibrary) {
+    const std::string good = image({{"START   ", "UIA", 1}}, 1);
+    struct {
+        const char *what;
+        void (*make)(const std::string &good);
+        s16 result;
+    } cases[] = {
+        {"a FIFO", [](const std::string &) { mkfifo("RERIZUD.PAN", 0600); }, 12},
+        {"a folder", [](const std::string &) { mkdir("RERIZUD.PAN", 0755); }, 12},
+        {"a device", [](const std::string &) { symlink("/dev/zero", "RERIZUD.PAN"); }, 12},
+        {"a link to a FIFO",
+         [](const std::string &) {
+             mkfifo("pipe", 0600);
+             symlink("pipe", "RERIZUD.PAN");
+         },
+         12},
+        {"a link to a library",
+         [](const std::string &bytes) {
+             FILE *f = std::fopen("real.pan", "wb");
+             std::fwrite(bytes.data(), 1, bytes.size(), f);
+             std::fclose(f);
+             symlink("real.pan", "RERIZUD.PAN");
+         },
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        rz_library({});
+        rz_unload();
+        unlink("RERIZUD.PAN");
+        c.make(good);
+        alarm(10);
+        EXPECT_EQ(core_libload(), c.result);
+        alarm(0);
+        EXPECT_EQ(core_libfind("START.UIA"), c.result == 0 ? 0 : -1);
+        rz_unload();
+        rmdir("RERIZUD.PAN");
+        unlink("RERIZUD.PAN");
+        unlink("pipe");
+    }
 }
 
 TEST_F(Library, AMemberPastTheEndIsCutAtTheEndOfTheFile) {

@@ -27,6 +27,24 @@ static const FLD *logical(const ARR *shown) {
     return nullptr;
 }
 
+// The area numbered number. The display cells of an area are numbered on
+// from its number, one a row, so the second row of area 1 is numbered 2
+// too: only a cell of an array that starts at that number is area 2's.
+// An area the window has no room to show is saved from its own section.
+static const ARR *area(s16 number) {
+    for (const VPB *vp = activeWindow->viewports; vp != nullptr; vp = vp->next)
+        for (const FLD *f = vp->fields; f != nullptr; f = f->next)
+            if (f->fieldNo == number && f->aux != nullptr && f->aux->firstNo == number)
+                return f->aux;
+    if (activeWindow->dmfStack == nullptr)
+        return nullptr;
+    for (const FLD *f = activeWindow->dmfStack->fields; f != nullptr; f = f->next)
+        if (f->fieldNo == number && f->type == FK_CELL && f->aux != nullptr &&
+            f->ext == nullptr && f->aux->stride == LINESZ && f->text == f->aux->data)
+            return f->aux;
+    return nullptr;
+}
+
 static size_t linelen(const char *text, size_t most) {
     size_t n = 0;
     while (n < most && text[n] != '\0' && text[n] != '\n')
@@ -38,17 +56,8 @@ s16 WRFILE(s16 number, const char *name) {
     core_trace(1, RN_WRFILE, nullptr);
     if (activeWindow == nullptr || name == nullptr || name[0] == '\0')
         return -1;
-    const FLD *cell = nullptr;
-    for (const VPB *vp = activeWindow->viewports; vp != nullptr && cell == nullptr; vp = vp->next)
-        for (const FLD *f = vp->fields; f != nullptr; f = f->next)
-            if (f->fieldNo == number && f->aux != nullptr) {
-                cell = f;
-                break;
-            }
-    if (cell == nullptr)
-        return -1;
-    const ARR *a = cell->aux;
-    if (a->data == nullptr || a->stride < 2)
+    const ARR *a = area(number);
+    if (a == nullptr || a->data == nullptr || a->stride < 2)
         return -1;
     const FLD *section = logical(a);
     const s16 marks = section != nullptr ? section->aux->selWord : 0;

@@ -202,6 +202,35 @@ TEST_F(Wrfile, TypedLinesTakeTheEndOfTheLineAbove) {
     }
 }
 
+// Area 3's second row is numbered 4 as well: :FILESAVE 4 saves area 4,
+// shown or not, never area 3's rows into area 4's file.
+TEST_F(Wrfile, EachAreaIsSavedByItsOwnNumber) {
+    rz_world(0);
+    rz_library({{"T.UIA", ":FILEEDIT 3 a.txt\n:FILEEDIT 4 b.txt\n"}});
+    writefile("a.txt", "a1\na2\na3\n");
+    writefile("b.txt", "b1\r\nb2");
+    win = rz_window(20, 60, 2, 5, "Test");
+    ASSERT_EQ(MKPANEL("T"), 0);
+    FLD *a = number(3), *b = number(4);
+    ASSERT_TRUE(a && b);
+    // area 3 laid out alone first: area 4 has no room
+    MKARRAY(a->text, 3, 1, 78, 79, 4, 1, 0, 0, nullptr, 0, 3, nullptr, 0, 0, 0, 0, 0);
+    EXPECT_EQ(WRFILE(4, "B.TXT"), 0);
+    EXPECT_EQ(read("b.txt"), "b1\r\nb2");
+    std::memcpy(b->text + 1, "B1", 2); // what the area holds goes, shown or not
+    EXPECT_EQ(WRFILE(4, "B.TXT"), 0);
+    EXPECT_EQ(read("b.txt"), "B1\r\nb2");
+    // both shown, area 4 below area 3
+    MKARRAY(b->text, 8, 1, 78, 79, 2, 1, 0, 0, nullptr, 0, 4, nullptr, 0, 0, 0, 0, 0);
+    std::memcpy(b->text + 1, "bb", 2);
+    EXPECT_EQ(WRFILE(4, "B.TXT"), 0);
+    EXPECT_EQ(read("b.txt"), "bb\r\nb2");
+    EXPECT_EQ(WRFILE(3, "A.TXT"), 0);
+    EXPECT_EQ(read("a.txt"), "a1\na2\na3\n");
+    EXPECT_EQ(WRFILE(5, "C.TXT"), -1); // a row of area 3, no area of its own
+    EXPECT_EQ(files(), 3);
+}
+
 TEST_F(Wrfile, Failures) {
     open("a\n");
     EXPECT_EQ(WRFILE(9, "NOTES.TXT"), -1);            // no such area

@@ -59,7 +59,7 @@ struct Rng {
     }
     // 0 .. n-1; n > 0
     uint32_t below(uint32_t n) { return (uint32_t)(next() % n); }
-    int range(int lo, int hi) { return lo + (int)below((uint32_t)(hi - lo + 1)); }
+    int range(int lo, int hi) { return (int)(lo + (int64_t)below((uint32_t)((int64_t)hi - lo + 1))); }
     bool chance(int percent) { return below(100) < (uint32_t)percent; }
 };
 
@@ -293,6 +293,38 @@ std::string random_text(Rng &r, int n, bool escapes) {
     return t;
 }
 
+// A spreadsheet formula, sometimes a label, sometimes broken: cell
+// references, numbers with points, parentheses and the four operators.
+std::string formula(Rng &r, int depth = 0) {
+    if (depth == 0 && r.chance(10))
+        return "'" + random_text(r, r.range(1, 12), false);
+    std::string t;
+    int terms = r.range(1, 5);
+    for (int i = 0; i < terms; i++) {
+        if (i > 0 || r.chance(15))
+            t += "+-*/"[r.below(4)];
+        if (r.chance(10))
+            t += ' ';
+        int k = (int)r.below(10);
+        if (k < 4) {
+            t += (char)((r.chance(70) ? 'A' : 'a') + r.below(26));
+            if (!r.chance(10))
+                t += std::to_string(r.range(0, r.chance(90) ? 99 : 999));
+        } else if (k < 7) {
+            t += std::to_string(r.chance(80) ? r.range(0, 999) : r.range(0, 2147483647));
+            if (r.chance(20))
+                t += "." + std::to_string(r.range(0, 99));
+        } else if (k < 9 && depth < 4) {
+            t += "(" + formula(r, depth + 1);
+            if (!r.chance(10))
+                t += ")";
+        } else {
+            t += ".,=$%"[r.below(5)];
+        }
+    }
+    return t;
+}
+
 // One run's events, about `target` of them. Paste lines are written as
 // comments when the program does not take them yet, so that a seed gives
 // the same lines either way.
@@ -322,9 +354,41 @@ Script generate(uint64_t seed, uint16_t mode, int target, bool paste) {
             add("key " + hex4(r.range(1, 255)), 1);
         } else if (x < 470) {
             add("key " + hex4(r.below(0x10000)), 1);
-        } else if (x < 560) {
+        } else if (x < 530) {
             int n = r.range(1, 20);
             add("type " + random_text(r, n, false), n);
+        } else if (x < 545) {
+            // A formula, often through F6, which goes between a sheet's
+            // cell and its Cell Contents line.
+            bool f6 = r.chance(60);
+            if (f6)
+                add("key F6", 1);
+            std::string f = formula(r);
+            add("type " + f, (long)f.size());
+            if (r.chance(80)) {
+                static const char *const then[] = {"key F6", "key Enter", "key Down",
+                                                   "key Tab", "key Right"};
+                add(then[f6 ? r.below(5) : 1 + r.below(4)], 1);
+            }
+        } else if (x < 555) {
+            // A choice's number, as the numbered presentation asks for it.
+            std::string n = std::to_string(r.chance(85) ? r.range(1, 12) : r.range(0, 99999));
+            add("type " + n, (long)n.size());
+            if (r.chance(80))
+                add("key Enter", 1);
+        } else if (x < 558) {
+            // Past the end of lines, fields and editors.
+            int n = r.range(60, 300);
+            add("type " + random_text(r, n, false), n);
+        } else if (x < 560) {
+            // A key held down: to the ends of lists, editors and sheets.
+            static const char *const burst[] = {"Enter", "Down", "Up", "Right", "Left",
+                                                "PgDn", "PgUp", "Tab", "Backspace", "Del",
+                                                "Space", "Shift+Tab", "Ctrl+Right", "End"};
+            const char *k = burst[r.below(sizeof burst / sizeof *burst)];
+            int n = r.range(5, 120);
+            for (int i = 0; i < n; i++)
+                add(std::string("key ") + k, 1);
         } else if (x < 680) {
             at = pick_cell(r);
             add("click " + where(r, at, rh), 2);
@@ -435,6 +499,13 @@ struct Plan {
     int length(long i) const {
         Rng r(mix(runSeed(i), 0x1E46));
         return r.range(minLen, maxLen);
+    }
+    // The variant of the files its panels edit (0: as shipped).
+    uint64_t files(long i) const {
+        if (lib(i).files.empty())
+            return 0;
+        Rng r(mix(runSeed(i), 0xF11E));
+        return r.chance(40) ? r.next() | 1 : 0;
     }
     Script script(long i, bool paste) const {
         return generate(runSeed(i), mode(i), length(i), paste);
@@ -765,13 +836,107 @@ std::vector<std::string> child_env(const std::string &dir, const std::string &sc
     return env;
 }
 
+// The files that panels edit, as shipped (variant 0), or changed in one of
+// the ways that files on disk come: empty, missing, other line ends, no
+// last line end, long or many lines, lines at the editor's limits, any
+// bytes, mutated, a folder in the file's place, a link, another case.
+// Everything stays inside the run's folder.
+void lay_files(const std::string &from, const std::string &dir, uint64_t variant) {
+    std::error_code ec;
+    for (const std::string &f : member_names(from)) {
+        std::string orig = read_file(from + "/" + f), text = orig;
+        std::string path = dir + "/" + f;
+        if (variant == 0) {
+            write_file(path, orig);
+            continue;
+        }
+        Rng r(mix(variant, std::hash<std::string>{}(f) & 0xFFFF));
+        auto line = [&](int n) {
+            std::string l;
+            for (int i = 0; i < n; i++)
+                l += (char)r.range(32, 126);
+            return l;
+        };
+        switch (r.below(14)) {
+        case 0: text.clear(); break;
+        case 1: continue; // missing
+        case 2: {
+            text.clear();
+            for (char c : orig)
+                text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            break;
+        }
+        case 3: {
+            static const char *const ends[] = {"\n", "\r\n", "\r", "\n\r"};
+            text.clear();
+            for (char c : orig)
+                text += c == '\n' ? std::string(ends[r.below(4)]) : std::string(1, c);
+            break;
+        }
+        case 4:
+            while (!text.empty() && text.back() == '\n')
+                text.pop_back();
+            if (r.chance(50))
+                text += "\n" + line(r.range(1, 40));
+            break;
+        case 5:
+            text.clear();
+            for (int i = r.range(1, 12); i > 0; i--)
+                text += line(r.range(70, 400)) + "\n";
+            break;
+        case 6:
+            text.clear();
+            for (int i = r.range(80, 400); i > 0; i--)
+                text += line(r.range(0, 30)) + "\n";
+            break;
+        case 7:
+            text.clear();
+            for (int i = r.range(0, 2000); i > 0; i--)
+                text += (char)r.below(256);
+            break;
+        case 8: text += "\n\n   \n\t\n"; break;
+        case 9:
+            for (int i = r.range(1, 10); i > 0; i--) {
+                size_t at = text.empty() ? 0 : r.below((uint32_t)text.size());
+                char b = (char)r.below(256);
+                switch (r.below(3)) {
+                case 0: if (!text.empty()) text[at] = b; break;
+                case 1: text.insert(text.begin() + (long)at, b); break;
+                default: if (!text.empty()) text.erase(at, 1); break;
+                }
+            }
+            break;
+        case 10: fs::create_directories(path, ec); continue;
+        case 11:
+            fs::create_directories(dir + "/.target", ec);
+            write_file(dir + "/.target/" + f, orig);
+            fs::create_symlink(".target/" + f, path, ec);
+            continue;
+        case 12: {
+            std::string lower = f;
+            for (char &c : lower)
+                c = (char)tolower((unsigned char)c);
+            path = dir + "/" + lower;
+            break;
+        }
+        default:
+            // At the file editor's limits: about 100 lines of about 79.
+            text.clear();
+            for (int i = r.range(98, 102); i > 0; i--)
+                text += line(r.range(76, 81)) + (r.chance(90) ? "\n" : "\r\n");
+            break;
+        }
+        write_file(path, text);
+    }
+}
+
 std::atomic<long> folderCount{0};
 
 // One run of the program on a script, in a folder of its own that holds
 // the library, its panel sources (for the panel error editor) and the files
 // its panels edit; the folder goes afterwards.
 Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
-                const std::vector<std::string> &lines) {
+                const std::vector<std::string> &lines, uint64_t files) {
     Outcome o;
     long n = folderCount++;
     std::string base = cfg.scratch + "/runs/" + std::to_string(n);
@@ -783,8 +948,7 @@ Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
         if (is_panel(m))
             fs::copy_file(lib.dir + "/members/" + m, dir + "/" + m, ec);
     if (!lib.spec.files.empty())
-        for (const std::string &f : member_names(lib.spec.files))
-            fs::copy_file(lib.spec.files + "/" + f, dir + "/" + f, ec);
+        lay_files(lib.spec.files, dir, files);
     write_file(script, join_lines(lines));
     std::string outPath = base + ".out", errPath = base + ".err";
 
@@ -879,15 +1043,15 @@ long count_events(const std::vector<std::string> &lines) {
 // after the shortest failing start, then ever smaller pieces, then single
 // lines; typed texts and holds are cut down last.
 std::vector<std::string> shrink(const Config &cfg, const Library &lib, uint16_t mode,
-                                std::vector<std::string> lines, const std::string &kind,
-                                int *tries) {
+                                uint64_t files, std::vector<std::string> lines,
+                                const std::string &kind, int *tries) {
     bool hang = kind == "hang";
     int budget = hang ? 30 : 600;
     auto fails = [&](const std::vector<std::string> &cand) {
         if (*tries >= budget)
             return false;
         ++*tries;
-        Verdict v = judge(execute(cfg, lib, mode, cand), cfg.source);
+        Verdict v = judge(execute(cfg, lib, mode, cand, files), cfg.source);
         return v.fail && v.kind == kind;
     };
     // Comments change nothing.
@@ -956,14 +1120,16 @@ struct Shared {
 };
 
 std::string header(const std::string &verdict, const std::string &library, uint16_t mode,
-                   const std::string &origin) {
+                   uint64_t files, const std::string &origin) {
     return "# rz-monkey: " + verdict + "\n# library: " + library + "\n# mode: " + hex4(mode) +
-           "\n# " + origin + "\n";
+           (files ? "\n# files: " + std::to_string(files) : std::string()) + "\n# " + origin +
+           "\n";
 }
 
 struct Header {
     std::string library, verdict;
     uint16_t mode = 0;
+    uint64_t files = 0;
     bool hasLibrary = false, hasMode = false;
 };
 
@@ -976,7 +1142,9 @@ Header read_header(const std::string &text) {
             h.library = trim(line.substr(11)), h.hasLibrary = true;
         else if (line.compare(0, 8, "# mode: ") == 0)
             h.mode = (uint16_t)strtoul(line.c_str() + 8, nullptr, 0), h.hasMode = true;
-        else if (line.compare(0, 12, "# rz-monkey: ") == 0)
+        else if (line.compare(0, 9, "# files: ") == 0)
+            h.files = strtoull(line.c_str() + 9, nullptr, 10);
+        else if (line.compare(0, 13, "# rz-monkey: ") == 0)
             h.verdict = trim(line.substr(12));
     }
     return h;
@@ -1012,7 +1180,7 @@ std::string absolute(const std::string &p) {
 }
 
 bool paste_taken(const Config &cfg, const Library &lib) {
-    Outcome o = execute(cfg, lib, 0, {"paste x"});
+    Outcome o = execute(cfg, lib, 0, {"paste x"}, 0);
     return !(WIFEXITED(o.status) && WEXITSTATUS(o.status) == 2 &&
              o.err.find("unknown command") != std::string::npos);
 }
@@ -1064,7 +1232,7 @@ int replay_files(const Config &cfg, const std::map<std::string, Library> &libs,
             failed++;
             continue;
         }
-        Verdict v = judge(execute(cfg, it->second, h.mode, split_lines(text)), cfg.source);
+        Verdict v = judge(execute(cfg, it->second, h.mode, split_lines(text), h.files), cfg.source);
         if (v.fail) {
             printf("%s: FAILS: %s (%s)\n", f.c_str(), v.kind.c_str(), v.detail.c_str());
             failed++;
@@ -1104,7 +1272,8 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
             const Library &lib = libs.at(plan.lib(i).name);
             uint16_t mode = plan.mode(i);
             Script s = plan.script(i, paste);
-            Verdict v = judge(execute(cfg, lib, mode, s.lines), cfg.source);
+            uint64_t files = plan.files(i);
+            Verdict v = judge(execute(cfg, lib, mode, s.lines, files), cfg.source);
             int seen;
             {
                 std::lock_guard<std::mutex> g(sh.lock);
@@ -1134,13 +1303,13 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
             std::string file = "-";
             if (seen <= cfg.keepPer) {
                 write_file(cfg.findings + "/raw/" + name + ".script",
-                           header(v.kind, lib.spec.name, mode, origin) + join_lines(s.lines));
+                           header(v.kind, lib.spec.name, mode, files, origin) + join_lines(s.lines));
                 file = "raw/" + name + ".script";
             }
             if (seen <= cfg.shrinkPer) {
                 int tries = 0;
-                std::vector<std::string> small = shrink(cfg, lib, mode, s.lines, v.kind, &tries);
-                Outcome last = execute(cfg, lib, mode, small);
+                std::vector<std::string> small = shrink(cfg, lib, mode, files, s.lines, v.kind, &tries);
+                Outcome last = execute(cfg, lib, mode, small, files);
                 Verdict lv = judge(last, cfg.source);
                 std::string note = origin + ", shrunk from " + std::to_string(s.events) +
                                    " events to " + std::to_string(count_events(small)) + " in " +
@@ -1150,7 +1319,7 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
                     note = origin + ", not shrunk: fails only now and then";
                 }
                 write_file(cfg.findings + "/" + name + ".script",
-                           header(v.kind, lib.spec.name, mode, note) + join_lines(small));
+                           header(v.kind, lib.spec.name, mode, files, note) + join_lines(small));
                 write_file(cfg.findings + "/" + name + ".log",
                            "exit status " + std::to_string(last.status) + "\n--- stderr\n" +
                                last.err + "--- stdout (last 4000 bytes)\n" +
@@ -1285,7 +1454,7 @@ int main(int argc, char **argv) {
             usage(2);
         Plan plan(specs, cfg.seed, cfg.minLen, cfg.maxLen);
         Script s = plan.script(runNo, true);
-        printf("%s%s", header("generated", plan.lib(runNo).name, plan.mode(runNo),
+        printf("%s%s", header("generated", plan.lib(runNo).name, plan.mode(runNo), plan.files(runNo),
                               "seed " + std::to_string(cfg.seed) + " run " + std::to_string(runNo) +
                                   ", " + std::to_string(s.events) + " events").c_str(),
                join_lines(s.lines).c_str());

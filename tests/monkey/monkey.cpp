@@ -5,12 +5,26 @@
 //
 //   rz-monkey run    --rerizud P --pan T --source DIR [options]
 //   rz-monkey replay --rerizud P --pan T --source DIR SCRIPT...
-//   rz-monkey script --source DIR --seed S --run I
+//   rz-monkey script --source DIR --seed S [--length MIN-MAX] --run I
 //   rz-monkey libraries --source DIR
 //
-// A seed and a run number fix the script, its library and its mode: the
-// same seed gives the same scripts on every machine, whatever the number of
-// parallel jobs.
+// The libraries: the shipped panels, the guide's examples, and for each of
+// their panels one library in which that panel is START. The modes: twelve
+// combinations of mode flags, each also with guarded memory blocks.
+//
+// A run fails when it dies of a signal, when a sanitizer reports, when it
+// does not end within --timeout seconds, or when its exit code is none of
+// 0 (no window left), 1 (opening screen cancelled), 4 (a panel error that
+// ends the program) and 124 (the script ran out). Each failure gets a line
+// in FINDINGS/NOTES; the first --shrink of each kind are shrunk into
+// FINDINGS/NAME.script (with the run's report in NAME.log), and the first
+// 25 of each kind are kept whole in FINDINGS/raw/.
+//
+// A seed and a run number fix the script, its library, its mode and the
+// shape of the files its panels edit: the same seed gives the same scripts
+// on every machine, whatever the number of parallel jobs. A script's
+// header names its library, mode and files, so that `replay` can run it
+// again.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -156,21 +170,21 @@ struct KeyName {
 // deep.
 std::vector<KeyName> key_names() {
     std::vector<KeyName> k = {
-        {"Tab", 12}, {"Shift+Tab", 8}, {"Up", 12}, {"Down", 14}, {"Left", 10},
-        {"Right", 10}, {"Enter", 14}, {"Space", 8}, {"Home", 4}, {"End", 4},
-        {"PgUp", 4}, {"PgDn", 4}, {"Backspace", 5}, {"Del", 4}, {"Ins", 3},
-        {"F10", 6}, {"F1", 5}, {"F2", 4}, {"F4", 2}, {"F5", 2}, {"F6", 3},
-        {"F7", 2}, {"F8", 2}, {"F9", 2}, {"F11", 2}, {"Esc", 3}, {"F3", 2},
-        {"F12", 3}, {"Quit", 1}, {"Mouse", 1}, {"Alt+Enter", 1}, {"Ctrl+Esc", 1},
-        {"Alt+Esc", 1}, {"Shift+Esc", 1}, {"Ctrl+Left", 2}, {"Ctrl+Right", 2},
-        {"Ctrl+Home", 1}, {"Ctrl+End", 1}, {"Ctrl+PgUp", 1}, {"Ctrl+PgDn", 1},
-        {"Alt+Home", 1}, {"Alt+End", 1}, {"Alt+PgUp", 1}, {"Alt+PgDn", 1},
-        {"Ctrl+Ins", 1}, {"Ctrl+Del", 1}, {"Alt+Ins", 1}, {"Alt+Del", 1},
-        {"Ctrl+Tab", 1}, {"Alt+Tab", 1}, {"Ctrl+PrtSc", 1},
+        {"Tab", 24}, {"Shift+Tab", 16}, {"Up", 24}, {"Down", 28}, {"Left", 20},
+        {"Right", 20}, {"Enter", 28}, {"Space", 16}, {"Home", 8}, {"End", 8},
+        {"PgUp", 8}, {"PgDn", 8}, {"Backspace", 10}, {"Del", 8}, {"Ins", 6},
+        {"F10", 12}, {"F1", 10}, {"F2", 8}, {"F4", 4}, {"F5", 4}, {"F6", 6},
+        {"F7", 4}, {"F8", 4}, {"F9", 4}, {"F11", 4}, {"Esc", 2}, {"F3", 2},
+        {"F12", 2}, {"Quit", 1}, {"Mouse", 2}, {"Alt+Enter", 2}, {"Ctrl+Esc", 2},
+        {"Alt+Esc", 2}, {"Shift+Esc", 2}, {"Ctrl+Left", 4}, {"Ctrl+Right", 4},
+        {"Ctrl+Home", 2}, {"Ctrl+End", 2}, {"Ctrl+PgUp", 2}, {"Ctrl+PgDn", 2},
+        {"Alt+Home", 2}, {"Alt+End", 2}, {"Alt+PgUp", 2}, {"Alt+PgDn", 2},
+        {"Ctrl+Ins", 2}, {"Ctrl+Del", 2}, {"Alt+Ins", 2}, {"Alt+Del", 2},
+        {"Ctrl+Tab", 2}, {"Alt+Tab", 2}, {"Ctrl+PrtSc", 2},
         // Ctrl and Alt with the cursor keys, Ctrl+Enter, Ctrl and Alt with
         // Backspace: keys without a script name.
-        {"0x8D00", 1}, {"0x9100", 1}, {"0x9800", 1}, {"0xA000", 1},
-        {"0x9B00", 1}, {"0x9D00", 1}, {"0x000A", 1}, {"0x007F", 1}, {"0x0E00", 1},
+        {"0x8D00", 2}, {"0x9100", 2}, {"0x9800", 2}, {"0xA000", 2},
+        {"0x9B00", 2}, {"0x9D00", 2}, {"0x000A", 2}, {"0x007F", 2}, {"0x0E00", 2},
     };
     static const char *const fkeys[] = {
         "F13", "F14", "F15", "F16", "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24",
@@ -179,25 +193,34 @@ std::vector<KeyName> key_names() {
         "Alt+F1", "Alt+F2", "Alt+F3", "Alt+F4", "Alt+F5", "Alt+F6", "Alt+F7",
         "Alt+F8", "Alt+F9", "Alt+F10", "Alt+F11", "Alt+F12"};
     for (const char *f : fkeys)
-        k.push_back({f, 1});
+        k.push_back({f, 2});
     static char letters[2][26][8];
     for (int i = 0; i < 26; i++) {
         snprintf(letters[0][i], 8, "Ctrl+%c", 'A' + i);
         snprintf(letters[1][i], 8, "Alt+%c", 'A' + i);
-        k.push_back({letters[0][i], 1});
-        k.push_back({letters[1][i], 2}); // mnemonics and accelerators
+        k.push_back({letters[0][i], 2});
+        k.push_back({letters[1][i], 4}); // mnemonics and accelerators
     }
     static const char *const alts[] = {"Alt+0", "Alt+1", "Alt+2", "Alt+3", "Alt+4",
                                        "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
                                        "Alt+,", "Alt+.", "Alt+;", "Alt+-", "Alt+=", "Alt+/"};
     for (const char *a : alts)
-        k.push_back({a, 1});
+        k.push_back({a, 2});
     return k;
 }
 
 const std::vector<KeyName> &keys() {
     static const std::vector<KeyName> k = key_names();
     return k;
+}
+
+// The keys that leave a panel, and with the first panel the program.
+bool leaves(const char *k) {
+    static const char *const leave[] = {"Esc", "F12", "F3", "Quit", "Alt+X"};
+    for (const char *l : leave)
+        if (strcmp(k, l) == 0)
+            return true;
+    return false;
 }
 
 const char *pick_key(Rng &r) {
@@ -344,14 +367,21 @@ Script generate(uint64_t seed, uint16_t mode, int target, bool paste) {
         add("key Enter", 1);
     else if (open < 92)
         add("click " + where(r, Cell{23, r.range(23, 42)}, rh), 2);
+    // A third of the runs never press a key that leaves a panel, so that
+    // they get deep into it.
+    bool stay = r.chance(33);
     bool pressed = false;
     Cell at{12, 40};
     while (budget < target) {
         int x = (int)r.below(1000);
         if (x < 420) {
-            add(std::string("key ") + pick_key(r), 1);
+            const char *k = pick_key(r);
+            while (stay && leaves(k))
+                k = pick_key(r);
+            add(std::string("key ") + k, 1);
         } else if (x < 460) {
-            add("key " + hex4(r.range(1, 255)), 1);
+            int c = r.range(1, 255);
+            add("key " + hex4(stay && c == 0x1B ? 0x1C : c), 1);
         } else if (x < 470) {
             add("key " + hex4(r.below(0x10000)), 1);
         } else if (x < 530) {
@@ -657,9 +687,41 @@ std::optional<Library> build_library(const Config &cfg, const LibrarySpec &spec)
     return lib;
 }
 
+// The events that one script line hands the program.
+long line_events(const std::string &l) {
+    if (l.compare(0, 4, "key ") == 0 || l.compare(0, 5, "move ") == 0 ||
+        l.compare(0, 6, "press ") == 0 || l.compare(0, 8, "release ") == 0 ||
+        l.compare(0, 6, "wheel ") == 0)
+        return 1;
+    if (l.compare(0, 6, "click ") == 0)
+        return 2;
+    if (l.compare(0, 7, "dclick ") == 0)
+        return 4;
+    if (l.compare(0, 5, "type ") == 0)
+        return (long)l.size() - 5;
+    if (l.compare(0, 5, "hold ") == 0)
+        return atol(l.c_str() + 5);
+    if (l.compare(0, 6, "paste ") == 0) {
+        long n = 0;
+        for (size_t i = 6; i < l.size(); i++, n++)
+            if (l[i] == '\\')
+                i++;
+        return n;
+    }
+    return 0;
+}
+
+long count_events(const std::vector<std::string> &lines) {
+    long n = 0;
+    for (const std::string &l : lines)
+        n += line_events(l);
+    return n;
+}
+
 struct Outcome {
     bool timedOut = false;
-    int status = 0;   // wait status
+    int status = 0;     // wait status
+    long reached = -1;  // events the program asked for, when measured
     std::string out, err;
 };
 
@@ -685,7 +747,8 @@ std::string trim(std::string s) {
 }
 
 // The first stack frame in the project's own code: "ROUTINE file:line".
-std::string project_frame(const std::string &report, const std::string &source, size_t from) {
+std::string project_frame(const std::string &report, const std::string &source, size_t from,
+                          const char *skip = nullptr) {
     std::istringstream in(report.substr(std::min(from, report.size())));
     std::string line;
     while (std::getline(in, line)) {
@@ -703,7 +766,7 @@ std::string project_frame(const std::string &report, const std::string &source, 
         if (loc.compare(0, source.size() + 1, source + "/") != 0)
             continue;
         loc = loc.substr(source.size() + 1);
-        if (loc.compare(0, 6, "tests/") == 0)
+        if (loc.compare(0, 6, "tests/") == 0 || (skip && loc.find(skip) != std::string::npos))
             continue;
         size_t paren = fn.find('(');
         if (paren != std::string::npos && paren > 0)
@@ -743,7 +806,10 @@ Verdict judge(const Outcome &o, const std::string &source) {
         else if (what.find("SEGV") != std::string::npos || head.find("on unknown address") != std::string::npos)
             what = head.substr(0, head.find(" on "));
         v.fail = true;
-        v.kind = what + " in " + project_frame(e, source, at);
+        // A leak is told by who asked for the memory, not by the routine
+        // that all memory comes from.
+        bool leak = what.compare(0, 5, "LeakS") == 0;
+        v.kind = what + " in " + project_frame(e, source, at, leak ? "startup/memory.cpp" : nullptr);
         v.detail = trim(head);
     } else if ((at = e.find(": runtime error: ")) != std::string::npos) {
         size_t ls = e.rfind('\n', at);
@@ -829,7 +895,7 @@ std::vector<std::string> child_env(const std::string &dir, const std::string &sc
     env.push_back("HOME=" + dir);
     env.push_back("TMPDIR=" + dir);
     env.push_back("TERM=dumb");
-    env.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=86:hard_rss_limit_mb=2048:"
+    env.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=86:hard_rss_limit_mb=1024:"
                   "disable_coredump=1:handle_abort=1");
     env.push_back("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=87");
     env.push_back("LSAN_OPTIONS=exitcode=88");
@@ -935,8 +1001,11 @@ std::atomic<long> folderCount{0};
 // One run of the program on a script, in a folder of its own that holds
 // the library, its panel sources (for the panel error editor) and the files
 // its panels edit; the folder goes afterwards.
+// With `measure`, a dump after every few lines tells how far the program
+// read its script before it ended: dumps are no events, and the program
+// reads a line only when it asks for its next event.
 Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
-                const std::vector<std::string> &lines, uint64_t files) {
+                const std::vector<std::string> &lines, uint64_t files, bool measure = false) {
     Outcome o;
     long n = folderCount++;
     std::string base = cfg.scratch + "/runs/" + std::to_string(n);
@@ -949,10 +1018,30 @@ Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
             fs::copy_file(lib.dir + "/members/" + m, dir + "/" + m, ec);
     if (!lib.spec.files.empty())
         lay_files(lib.spec.files, dir, files);
-    write_file(script, join_lines(lines));
+    std::string dumpPath = base + ".dump";
+    std::vector<long> dumpAt; // events before each dump line
+    if (measure) {
+        std::vector<std::string> marked;
+        long events = 0;
+        for (size_t i = 0; i < lines.size(); i++) {
+            marked.push_back(lines[i]);
+            events += line_events(lines[i]);
+            if (lines[i].compare(0, 4, "dump") == 0)
+                dumpAt.push_back(events);
+            if (i % 8 == 7) {
+                marked.push_back("dump");
+                dumpAt.push_back(events);
+            }
+        }
+        write_file(script, join_lines(marked));
+    } else {
+        write_file(script, join_lines(lines));
+    }
     std::string outPath = base + ".out", errPath = base + ".err";
 
     std::vector<std::string> env = child_env(dir, script, mode);
+    if (measure)
+        env.push_back("RERIZUD_DUMP=" + dumpPath);
     std::vector<char *> envp;
     for (std::string &s : env)
         envp.push_back(s.data());
@@ -1007,6 +1096,21 @@ Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
     } else {
         o.err = "rz-monkey: cannot start the program";
     }
+    if (measure) {
+        if (!o.timedOut && WIFEXITED(o.status) && WEXITSTATUS(o.status) == 124) {
+            o.reached = count_events(lines);
+        } else {
+            // The dumps that were written: the program read that far.
+            std::ifstream d(dumpPath);
+            std::string l;
+            size_t n = 0;
+            while (std::getline(d, l))
+                if (l.compare(0, 11, "--- screen ") == 0)
+                    n++;
+            o.reached = n == 0 ? 0 : dumpAt[std::min(n, dumpAt.size()) - 1];
+        }
+        unlink(dumpPath.c_str());
+    }
     o.out = read_file(outPath);
     o.err += read_file(errPath);
     fs::remove_all(dir, ec);
@@ -1014,27 +1118,6 @@ Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
     unlink(outPath.c_str());
     unlink(errPath.c_str());
     return o;
-}
-
-long count_events(const std::vector<std::string> &lines) {
-    long n = 0;
-    for (const std::string &l : lines) {
-        if (l.compare(0, 4, "key ") == 0 || l.compare(0, 5, "move ") == 0 ||
-            l.compare(0, 6, "press ") == 0 || l.compare(0, 8, "release ") == 0 ||
-            l.compare(0, 6, "wheel ") == 0)
-            n += 1;
-        else if (l.compare(0, 6, "click ") == 0)
-            n += 2;
-        else if (l.compare(0, 7, "dclick ") == 0)
-            n += 4;
-        else if (l.compare(0, 5, "type ") == 0)
-            n += (long)l.size() - 5;
-        else if (l.compare(0, 5, "hold ") == 0)
-            n += atol(l.c_str() + 5);
-        else if (l.compare(0, 6, "paste ") == 0)
-            n += (long)l.size() - 6;
-    }
-    return n;
 }
 
 // ---------------------------------------------------------------- shrinking
@@ -1115,7 +1198,7 @@ struct Shared {
     std::map<std::string, int> kinds;   // failures of each kind
     std::map<int, long> exits;          // exit codes of the runs that passed
     std::map<std::string, long> runsPerLib;
-    long runs = 0, events = 0, failures = 0, shrinkRuns = 0;
+    long runs = 0, events = 0, reached = 0, failures = 0, shrinkRuns = 0;
     std::vector<std::string> notes;
 };
 
@@ -1273,12 +1356,14 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
             uint16_t mode = plan.mode(i);
             Script s = plan.script(i, paste);
             uint64_t files = plan.files(i);
-            Verdict v = judge(execute(cfg, lib, mode, s.lines, files), cfg.source);
+            Outcome first = execute(cfg, lib, mode, s.lines, files, true);
+            Verdict v = judge(first, cfg.source);
             int seen;
             {
                 std::lock_guard<std::mutex> g(sh.lock);
                 sh.runs++;
                 sh.events += s.events;
+                sh.reached += std::max(first.reached, 0L);
                 sh.runsPerLib[lib.spec.name]++;
                 if (!v.fail)
                     sh.exits[v.exitCode]++;
@@ -1344,10 +1429,11 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
     std::sort(sh.notes.begin(), sh.notes.end());
     write_file(cfg.findings + "/NOTES", join_lines(sh.notes));
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    printf("monkey: seed %llu: %ld runs over %zu libraries x %zu modes, %ld events, %ld failures "
-           "(%zu kinds), %.0f s%s\n",
+    printf("monkey: seed %llu: %ld runs over %zu libraries x %zu modes, %ld events (%ld reached "
+           "the program before it ended), %ld failures (%zu kinds), %.0f s%s\n",
            (unsigned long long)cfg.seed, sh.runs, specs.size(), plan.modes.size(), sh.events,
-           sh.failures, sh.kinds.size(), secs, paste ? "" : "; the program takes no paste yet");
+           sh.reached, sh.failures, sh.kinds.size(), secs,
+           paste ? "" : "; the program takes no paste yet");
     std::string ends;
     for (auto &[code, n] : sh.exits)
         ends += " " + std::to_string(n) + " x exit " + std::to_string(code) + ",";

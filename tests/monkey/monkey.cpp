@@ -998,6 +998,14 @@ void lay_files(const std::string &from, const std::string &dir, uint64_t variant
 
 std::atomic<long> folderCount{0};
 
+// Set by SIGINT, SIGTERM or SIGHUP: the runs under way are ended, no new
+// one starts, and the scratch folder is removed as usual.
+volatile sig_atomic_t stopping = 0;
+
+void on_stop(int) {
+    stopping = 1;
+}
+
 // One run of the program on a script, in a folder of its own that holds
 // the library, its panel sources (for the panel error editor) and the files
 // its panels edit; the folder goes afterwards.
@@ -1080,7 +1088,7 @@ Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
                 o.status = 0;
                 break;
             }
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (stopping || std::chrono::steady_clock::now() > deadline) {
                 o.timedOut = true;
                 kill(-pid, SIGKILL);
                 while (waitpid(pid, &o.status, 0) < 0 && errno == EINTR) {
@@ -1131,7 +1139,7 @@ std::vector<std::string> shrink(const Config &cfg, const Library &lib, uint16_t 
     bool hang = kind == "hang";
     int budget = hang ? 30 : 600;
     auto fails = [&](const std::vector<std::string> &cand) {
-        if (*tries >= budget)
+        if (*tries >= budget || stopping)
             return false;
         ++*tries;
         Verdict v = judge(execute(cfg, lib, mode, cand, files), cfg.source);
@@ -1350,13 +1358,15 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
     auto worker = [&]() {
         for (;;) {
             long i = next++;
-            if (i >= nruns)
+            if (i >= nruns || stopping)
                 return;
             const Library &lib = libs.at(plan.lib(i).name);
             uint16_t mode = plan.mode(i);
             Script s = plan.script(i, paste);
             uint64_t files = plan.files(i);
             Outcome first = execute(cfg, lib, mode, s.lines, files, true);
+            if (stopping)
+                return; // cut short: no verdict
             Verdict v = judge(first, cfg.source);
             int seen;
             {
@@ -1555,6 +1565,12 @@ int main(int argc, char **argv) {
     setrlimit(RLIMIT_FSIZE, &fsize);
     if (cfg.rerizud.empty() || cfg.pan.empty())
         usage(2);
+    struct sigaction sa = {};
+    sa.sa_handler = on_stop;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
     bool ownScratch = cfg.scratch.empty();
     if (ownScratch) {
         std::string tmpl = fs::temp_directory_path().string() + "/rz-monkey-XXXXXX";
@@ -1581,5 +1597,9 @@ int main(int argc, char **argv) {
         chmod(e.path().c_str(), 0700);
     if (ownScratch)
         fs::remove_all(cfg.scratch, ec);
+    if (stopping) {
+        fprintf(stderr, "rz-monkey: stopped\n");
+        return 130;
+    }
     return rc;
 }

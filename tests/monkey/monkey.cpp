@@ -638,6 +638,9 @@ bool commands_reviewed(const std::string &folder, const std::set<std::string> &o
             n++;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
+            size_t lead = line.find_first_not_of(" \t");
+            if (lead != std::string::npos && line.compare(lead, 2, ".*") == 0)
+                continue; // a comment
             std::string up = line;
             for (char &c : up)
                 c = (char)toupper((unsigned char)c);

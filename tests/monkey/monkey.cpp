@@ -899,6 +899,8 @@ std::vector<std::string> child_env(const std::string &dir, const std::string &sc
     env.push_back("TMPDIR=" + dir);
     env.push_back("TERM=dumb");
     env.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=86:hard_rss_limit_mb=1024:"
+                  "detect_stack_use_after_return=1:strict_string_checks=1:"
+                  "check_initialization_order=1:strict_init_order=1:"
                   "disable_coredump=1:handle_abort=1");
     env.push_back("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=87");
     env.push_back("LSAN_OPTIONS=exitcode=88");

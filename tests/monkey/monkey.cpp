@@ -419,6 +419,27 @@ Script generate(uint64_t seed, uint16_t mode, int target, bool paste) {
             int n = r.range(5, 120);
             for (int i = 0; i < n; i++)
                 add(std::string("key ") + k, 1);
+        } else if (x < 566) {
+            // A few events again and again: what opens a window, a pop-up
+            // or a panel, done until something runs out.
+            std::vector<std::pair<std::string, long>> seq;
+            for (int i = r.range(1, 4); i > 0; i--) {
+                switch (r.below(4)) {
+                case 0:
+                case 1: {
+                    const char *k = pick_key(r);
+                    while (leaves(k))
+                        k = pick_key(r);
+                    seq.push_back({std::string("key ") + k, 1});
+                    break;
+                }
+                case 2: seq.push_back({"click " + where(r, pick_cell(r), rh), 2}); break;
+                default: seq.push_back({"key Enter", 1}); break;
+                }
+            }
+            for (int n = r.range(3, 60); n > 0; n--)
+                for (const auto &[line, events] : seq)
+                    add(line, events);
         } else if (x < 680) {
             at = pick_cell(r);
             add("click " + where(r, at, rh), 2);

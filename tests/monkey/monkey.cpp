@@ -7,6 +7,7 @@
 //   rz-monkey replay --rerizud P --pan T --source DIR SCRIPT...
 //   rz-monkey script --source DIR --seed S [--length MIN-MAX] --run I
 //   rz-monkey libraries --source DIR
+//   rz-monkey files --source DIR --files N FOLDER
 //
 // The libraries: the shipped panels, the guide's examples, and for each of
 // their panels one library in which that panel is START. The modes: twelve
@@ -1285,7 +1286,8 @@ std::vector<std::string> split_lines(const std::string &text) {
           "                     [--quiet]\n"
           "       rz-monkey replay --rerizud PROGRAM --pan TOOL --source DIR SCRIPT...\n"
           "       rz-monkey script --source DIR [--seed S] [--length MIN-MAX] --run I\n"
-          "       rz-monkey libraries --source DIR\n",
+          "       rz-monkey libraries --source DIR\n"
+          "       rz-monkey files --source DIR --files N FOLDER\n",
           rc ? stderr : stdout);
     exit(rc);
 }
@@ -1510,6 +1512,7 @@ int main(int argc, char **argv) {
         usage(0);
     Config cfg;
     long runNo = -1;
+    uint64_t filesVariant = 0;
     std::vector<std::string> files;
     for (int i = 2; i < argc; i++) {
         std::string a = argv[i];
@@ -1542,6 +1545,8 @@ int main(int argc, char **argv) {
             cfg.timeout = std::max(1, atoi(value().c_str()));
         else if (a == "--shrink")
             cfg.shrinkPer = std::max(0, atoi(value().c_str()));
+        else if (a == "--files")
+            filesVariant = strtoull(value().c_str(), nullptr, 10);
         else if (a == "--run")
             runNo = atol(value().c_str());
         else if (a == "--length") {
@@ -1569,6 +1574,16 @@ int main(int argc, char **argv) {
     if (cmd == "libraries") {
         for (const LibrarySpec &s : specs)
             printf("%s\n", s.name.c_str());
+        return 0;
+    }
+    if (cmd == "files") {
+        // The files a script's "# files:" line stands for, laid into a folder
+        // to look at: rz-monkey files --source DIR --files N FOLDER
+        if (files.size() != 1)
+            usage(2);
+        std::error_code ec;
+        fs::create_directories(files[0], ec);
+        lay_files(cfg.source + "/docs/examples/files", files[0], filesVariant);
         return 0;
     }
     if (cmd == "script") {

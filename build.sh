@@ -6,6 +6,9 @@
 #   ./build.sh test    build everything and run every test (unit, scenario,
 #                      real-terminal, sanitizer and fuzz-corpus runs)
 #   ./build.sh bench   build the benchmarks and run them
+#   ./build.sh monkey [EVENTS] [SEED]
+#                      random events (default 1000000, seed 1) over every
+#                      shipped panel and example on the sanitizer build
 #
 # Missing Debian packages are installed when run as root; otherwise the
 # script says exactly what to install.
@@ -93,8 +96,19 @@ bench)
         [ -f "$s" ] && bash "$s" build-bench
     done
     ;;
+monkey)
+    need "${base[@]}" libgtest-dev
+    configure build-asan -DRZ_WERROR=ON -DRZ_SANITIZE=ON
+    cmake --build build-asan -j "$jobs"
+    events=${2:-1000000} seed=${3:-1}
+    findings=build-asan/monkey/seed-$seed
+    rm -rf "$findings"
+    exec build-asan/tests/monkey/rz-monkey run --rerizud build-asan/rerizud \
+        --pan build-asan/rerizud-pan --source . --events "$events" --seed "$seed" \
+        --jobs "$jobs" --findings "$findings"
+    ;;
 *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -42,3 +42,18 @@ bool svc_cursor_at(int *row, int *col, bool *block) {
     *col = c;
     return true;
 }
+
+bool svc_cursor_focus(int *row, int *col) {
+    WINDOW *w = svcState.activeWin;
+    if (!w || !svc_win_alive(w))
+        return false;
+    int r, c;
+    svc_win_abs(w, &r, &c);
+    r += w->cursorRow;
+    c += w->cursorCol;
+    if (r < 0 || r >= SCR_ROWS || c < 0 || c >= SCR_COLS)
+        return false;
+    *row = r;
+    *col = c;
+    return true;
+}

@@ -97,6 +97,7 @@ static void inhibit_hide(void) {
     int n = (int)sizeof INHIBITED - 1;
     for (int c = 0; c < n; c++)
         m.cell[SCR_ROWS - 1][c] = m.inhibitSaved[c];
+    m.dirty |= 1u << (SCR_ROWS - 1);
     m.inhibitUp = 0;
 }
 

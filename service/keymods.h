@@ -1,7 +1,7 @@
 // The codes of keys pressed with Shift, Ctrl or Alt, for the terminal's key
 // decoder: a key and its modifiers in, the program's key code out, as the
 // key vocabulary (service/keycodes.h) has it. Kept apart from that header so
-// that the files that read the terminal's description through curses can
+// that the files that read the terminal's description through terminfo can
 // use it too.
 #pragma once
 

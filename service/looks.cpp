@@ -25,9 +25,10 @@ void svc_looks_compute(u8 look[SCR_ROWS][SCR_COLS]) {
         svc_win_abs(w, &top, &left);
         int bottom = top + w->height - 1, right = left + w->width - 1;
         u8 own = focused(w, active) ? 0 : LK_IDLE;
-        for (int r = top < 0 ? 0 : top; r <= bottom && r < SCR_ROWS; r++)
-            for (int c = left < 0 ? 0 : left; c <= right && c < SCR_COLS; c++)
-                look[r][c] = own;
+        int c0 = left < 0 ? 0 : left, c1 = right < SCR_COLS ? right + 1 : SCR_COLS;
+        if (c0 < c1)
+            for (int r = top < 0 ? 0 : top; r <= bottom && r < SCR_ROWS; r++)
+                memset(&look[r][c0], own, (size_t)(c1 - c0));
         if (top <= 0 && left <= 0 && bottom >= SCR_ROWS - 1 && right >= SCR_COLS - 1)
             continue;
         for (int r = top + 1; r <= bottom + 1; r++)

@@ -15,12 +15,26 @@ void svc_put(int row, int col, u8 ch, u8 code, s16 kind) {
     c->kind = kind;
     c->marks = 0;
     svcState.model.sliderRows[row][col] = 0;
+    svcState.model.dirty |= 1u << row;
+}
+
+// Cells [c0, c1) of a row, all the same but for their bytes.
+static void put_cells(int row, int c0, int c1, const char *chars, u8 ch, u8 code, s16 kind) {
+    SVCMODEL &m = svcState.model;
+    SVCCELL *cell = &m.cell[row][c0];
+    for (int c = c0; c < c1; c++, cell++) {
+        cell->ch = chars ? (u8)chars[c - c0] : ch;
+        cell->code = code;
+        cell->kind = kind;
+        cell->marks = 0;
+    }
+    memset(&m.sliderRows[row][c0], 0, sizeof m.sliderRows[0][0] * (size_t)(c1 - c0));
+    m.dirty |= 1u << row;
 }
 
 void svc_clear(void) {
     for (int r = 0; r < SCR_ROWS; r++)
-        for (int c = 0; c < SCR_COLS; c++)
-            svc_put(r, c, ' ', SC_INSIDE, KIND_DESK);
+        put_cells(r, 0, SCR_COLS, nullptr, ' ', SC_INSIDE, KIND_DESK);
     svcState.model.inhibitUp = 0;
 }
 
@@ -86,27 +100,42 @@ static void put_run(WINDOW *w, s16 row, s16 col, s16 count, u16 attr,
         spans[nspans][1] = c1;
         nspans++;
     }
-    for (int i = 0; i < count; i++) {
-        int wc = col + i;
-        if (wc < 0)
-            continue;
-        if (wc >= w->width)
-            break;
-        int c = ocol + wc;
-        if (c < 0)
-            continue;
-        if (c >= SCR_COLS)
-            break;
-        bool covered = false;
-        if (many) {
-            covered = !svc_visible(w, r, c);
-        } else {
-            for (int s = 0; s < nspans && !covered; s++)
-                covered = c >= spans[s][0] && c < spans[s][1];
+    // The run on the screen, then the pieces of it no window above covers.
+    int first = col < 0 ? -col : 0;
+    int last = count < w->width - col ? count : w->width - col; // run cells [first, last)
+    if (ocol + col + first < 0)
+        first = -(ocol + col);
+    if (ocol + col + last > SCR_COLS)
+        last = SCR_COLS - (ocol + col);
+    if (first >= last)
+        return;
+    int c0 = ocol + col + first, c1 = ocol + col + last;
+    if (many) {
+        for (int c = c0; c < c1; c++)
+            if (svc_visible(w, r, c))
+                put_cells(r, c, c + 1, chars ? chars + (c - ocol - col) : nullptr, ch, (u8)attr,
+                          w->kind);
+        return;
+    }
+    while (c0 < c1) {
+        // The next covered column at or after c0, and where that cover ends.
+        int stop = c1, skip = c0;
+        for (int s = 0; s < nspans; s++) {
+            if (spans[s][0] <= c0 && spans[s][1] > c0) {
+                stop = c0;
+                if (spans[s][1] > skip)
+                    skip = spans[s][1];
+            } else if (spans[s][0] > c0 && spans[s][0] < stop) {
+                stop = spans[s][0];
+            }
         }
-        if (covered)
-            continue;
-        svc_put(r, c, chars ? (u8)chars[i] : ch, (u8)attr, w->kind);
+        if (stop > c0) {
+            put_cells(r, c0, stop, chars ? chars + (c0 - ocol - col) : nullptr, ch, (u8)attr,
+                      w->kind);
+            c0 = stop;
+        } else {
+            c0 = skip > c0 ? skip : c0 + 1;
+        }
     }
 }
 
@@ -129,14 +158,16 @@ void CLRSCRN(void) {
 void PUTSTAT(s16 row, s16 col, s16 width, s16 attr, const char *text) {
     if (row < 0 || row >= SCR_ROWS || width <= 0)
         return;
-    size_t len = text ? strlen(text) : 0;
-    for (int i = 0; i < width; i++) {
-        int c = col + i;
-        if (c < 0)
-            continue;
-        if (c >= SCR_COLS)
-            break;
-        u8 ch = (size_t)i < len ? (u8)text[i] : ' ';
-        svc_put(row, c, ch, (u8)attr, KIND_DESK);
-    }
+    size_t len = text ? strnlen(text, (size_t)width) : 0;
+    int c0 = col < 0 ? 0 : col, c1 = col + width > SCR_COLS ? SCR_COLS : col + width;
+    if (c0 >= c1)
+        return;
+    // The text, then blanks to the width.
+    int t1 = col + (int)len < c1 ? col + (int)len : c1;
+    if (t1 > c0)
+        put_cells(row, c0, t1, text + (c0 - col), 0, (u8)attr, KIND_DESK);
+    if (t1 < c0)
+        t1 = c0;
+    if (t1 < c1)
+        put_cells(row, t1, c1, nullptr, ' ', (u8)attr, KIND_DESK);
 }

@@ -50,6 +50,7 @@ struct SVCCELL {
 
 struct SVCMODEL {
     SVCCELL cell[SCR_ROWS][SCR_COLS];
+    u32 dirty;           // a bit for each row its writers changed since the last present
     u16 sliderRows[SCR_ROWS][SCR_COLS]; // pixel rows of a cell filled by slider lines
     u8 opening;          // the opening screen is up; the first repaint clears it
     WINDOW *lastDrawn;   // the window drawn into last: pixel operations clip to it

@@ -19,8 +19,10 @@ static bool markable(int r, int c) {
 static void mark_cells(int r0, int c0, int r1, int c1, u16 mark) {
     for (int r = r0; r <= r1; r++)
         for (int c = c0; c <= c1; c++)
-            if (markable(r, c))
+            if (markable(r, c)) {
                 svcState.model.cell[r][c].marks |= mark;
+                svcState.model.dirty |= 1u << r;
+            }
 }
 
 void HLINE(s16 y, s16 x, s16 length, u16) {
@@ -37,8 +39,10 @@ void HLINE(s16 y, s16 x, s16 length, u16) {
                 continue;
             u16 &rows = svcState.model.sliderRows[r][c];
             rows |= (u16)(1u << py);
-            if (2 * __builtin_popcount(rows) >= rh)
+            if (2 * __builtin_popcount(rows) >= rh) {
                 svcState.model.cell[r][c].marks |= CM_SLIDER;
+                svcState.model.dirty |= 1u << r;
+            }
         }
         return;
     }
@@ -72,8 +76,10 @@ void svc_mark_outline(int top, int left, int bottom, int right) {
         for (int c = left; c <= right; c++) {
             if (c < 0 || c >= SCR_COLS)
                 continue;
-            if (r == top || r == bottom || c == left || c == right)
+            if (r == top || r == bottom || c == left || c == right) {
                 svcState.model.cell[r][c].marks ^= CM_OUTLINE;
+                svcState.model.dirty |= 1u << r;
+            }
         }
     }
 }

@@ -30,9 +30,52 @@ struct TERMSIGNAL {
     volatile sig_atomic_t resized; // SIGWINCH came
 };
 
-struct screen;
+// A capability with up to two numeric parameters. Where the terminal's
+// string is plain decimal numbers between fixed text (as on every ANSI
+// terminal) the service formats it itself from the parts; else the
+// library does (term_caps.cpp).
+struct TERMPARM {
+    char raw[64];      // the capability, padding removed; empty: absent
+    char pre[16], mid[12], post[12];
+    u8 npre, nmid, npost;
+    signed char add1, add2; // what the string adds to each parameter (%i)
+    u8 params;         // 1 or 2
+    u8 fast;           // the parts above stand for raw
+};
+
+// The terminal's description as the output needs it, read once at set-up.
+// Strings are empty where the terminal lacks them.
+struct TERMCAPS {
+    char civis[32], cnorm[32], cvvis[32], smcup[48], rmcup[48], sgr0[24];
+    char bold[16], dim[16], rev[16], smul[16], smso[16];
+    char smacs[16], rmacs[16], enacs[16], clear[24], el[16], cr[8];
+    char cuf1[16], cub1[16], cud1[16], cuu1[16], bel[8], Se[16];
+    TERMPARM Ss, cup, hpa, vpa, cuf, cub, cud, cuu, ech, rep, csr, dl, il;
+    // One SGR sequence can say everything: the parameters of each colour
+    // and attribute ("1", "38;5;9"), and whether 22/24/27 switch off.
+    u8 ansi, offUnderline, offReverse, defaultColours;
+    char sgrFg[16][12], sgrBg[8][12];
+    char setaf[16][24], setab[8][24]; // the colour strings elsewhere
+    u8 acs[128];       // line-drawing character of each ACS name, 0 absent
+    u16 ncv;           // attributes that do not combine with colour (A_* bits)
+    u8 bce, am, xenl, msgr, colours16, sgr0Acs;
+};
+
+// What the terminal shows in one cell: the character (Unicode, or with acs
+// the byte of the line-drawing set), PC colours 0-15 or TC_DEFAULT, and
+// PM_* attributes. Eight bytes: rows are compared a cell at a time as one
+// word.
+enum : u8 { TC_DEFAULT = 0xFF };
+struct TCELL {
+    u32 ch;
+    u8 fg, bg, at, acs;
+};
+static_assert(sizeof(TCELL) == 8, "a terminal cell is one word");
+
+enum { TERM_OUTCAP = 32768 };
+
 struct TERMSTATE {
-    struct screen *scr;
+    u8 taken;          // the terminal is set up and belongs to the service
     FILE *in, *out;
     int infd, outfd;
     u8 utf8, colour, colours16, mouse;
@@ -41,13 +84,25 @@ struct TERMSTATE {
     int escDelay;      // ms to wait for the rest of an escape sequence
     long long startMs; // the clock's zero
     s16 lines, cols;
+    s16 top, left;     // where the screen's first cell sits: centred
+    TERMCAPS caps;
+    struct termios shellMode, rawMode;
 
-    // Output.
+    // Output: what the terminal shows and the state of its pen and cursor.
     u8 forceAll;       // repaint every cell at the next present
     u8 shownBlock;     // cursor shape last sent: 1 block, 0 underline, 2 unknown
-    SVCCELL shown[SCR_ROWS][SCR_COLS]; // what was last put into the terminal
+    u8 shownVis;       // cursor visibility sent: 0 hidden, 1 normal, 2 very visible, 3 unknown
+    u8 penKnown;       // pen holds the terminal's attributes
+    u8 acsOn;          // line-drawing set: 0 off, 1 on, 2 unknown
+    int curRow, curCol; // terminal cursor, -1 unknown
+    TCELL pen;         // colours and attributes in force (ch unused)
+    TCELL shown[SCR_ROWS][SCR_COLS];      // what the terminal shows of the screen
+    SVCCELL shownModel[SCR_ROWS][SCR_COLS]; // the model cells it was made from
     u8 looks[SCR_ROWS][SCR_COLS];      // the looks of this present (LK_*)
     u8 shownLooks[SCR_ROWS][SCR_COLS]; // and of the last one
+    u8 overRow[SCR_ROWS];              // the row shows console text over it
+    char outBuf[TERM_OUTCAP];          // the bytes of one refresh
+    size_t outLen;
 
     // Console text while the screen is held.
     char consoleText[4096];            // all of it, replayed when the terminal is given back
@@ -93,8 +148,22 @@ void svc_term_mouse(bool on);
 void svc_term_beep(void);
 // A capability string of the terminal's description, or null.
 const char *svc_term_cap(const char *name);
-// Writes a byte string to the terminal at once, around the screen update.
+// Writes a byte string to the terminal at once, after what the output
+// holds.
 void svc_term_write(const char *s);
+
+// ---- the description (term_caps.cpp) -------------------------------------------
+// Reads what the output uses into svcState.term.caps, after the
+// description was set up; false when the terminal cannot place the cursor.
+bool svc_caps_load(void);
+// Copies a capability without its padding ($<...>) into out of cap bytes;
+// false (out empty) when it is absent or does not fit.
+bool svc_cap_copy(const char *cap, char *out, size_t room);
+// A parameterised capability formatted into out (room for 64 bytes): its
+// length, 0 when the terminal lacks it.
+int svc_parm(const TERMPARM &p, int a, int b, char *out);
+// Its length, told without formatting where the parts stand for it.
+int svc_parm_len(const TERMPARM &p, int a, int b);
 
 // ---- output ------------------------------------------------------------------
 // What the terminal shows one cell as: the character, and either a PC
@@ -108,9 +177,35 @@ struct TERMLOOK {
 // The look of a model cell with its LK_* look (term_look.cpp), in colour
 // or in the monochrome form.
 void svc_term_look(const SVCCELL &cell, u8 look, bool colour, TERMLOOK *out);
+// The terminal's cell for a model cell with its look (term_cell.cpp): its
+// character in UTF-8 or the terminal's line drawing and ASCII form, the
+// colours the terminal has, and marks the terminal cannot combine with
+// colour (ncv) or lacks shown another way.
+TCELL svc_term_cell(const SVCCELL &cell, u8 look);
 // Puts the model on the terminal: the cells that changed since the last
 // present, the console text, the cursor (term_render.cpp).
 void svc_term_present(void);
+
+// ---- output primitives (term_out.cpp) ----------------------------------------------
+// Bytes into the refresh's buffer; one write() when it is flushed (or
+// when it is full).
+void svc_out(const char *s, size_t n);
+void svc_out_flush(void);
+void svc_out_parm(const TERMPARM &p, int a, int b);
+// Moves the cursor to a terminal cell by the cheapest bytes the
+// capabilities and the cells already shown allow.
+void svc_out_move(int row, int col);
+// Sets the pen to the cell's colours and attributes, sending only what
+// changes.
+void svc_out_pen(const TCELL &cell);
+// Writes the cell's character at the cursor (the pen set), switching the
+// line-drawing set as needed; the cursor moves on.
+void svc_out_glyph(const TCELL &cell);
+// Forgets the terminal's pen, character set and cursor: after it was
+// given back or cleared by others.
+void svc_out_forget(void);
+// A cell that shows a blank in the terminal's own colours.
+TCELL svc_blank_cell(void);
 
 // ---- input (term_in.cpp, term_seqs.cpp) ---------------------------------------
 // The next key or pointer event from the bytes the terminal has sent; false

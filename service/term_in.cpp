@@ -17,8 +17,10 @@
 // lost end must not turn every later key into text.
 enum { DOUBLE_MS = 300, REPEAT_MS = 50, PASTE_IDLE_MS = 1000 };
 
+// Goes out with the set-up or the give-back it belongs to.
 void svc_term_paste_mode(bool on) {
-    svc_term_write(on ? "\033[?2004h" : "\033[?2004l");
+    static const char ON[] = "\033[?2004h", OFF[] = "\033[?2004l";
+    svc_out(on ? ON : OFF, sizeof ON - 1);
 }
 
 // Waits up to ms (-1: no limit) for bytes; false on time-out, or when a
@@ -229,7 +231,7 @@ bool svc_term_wait(SVCEV *ev) {
 // A stop from outside gives the terminal its usual mode while stopped.
 int svc_term_key_cooked(void) {
     TERMSTATE &t = svcState.term;
-    if (!t.scr)
+    if (!t.taken)
         return -1;
     struct termios old, raw;
     if (tcgetattr(t.infd, &old) != 0)

@@ -4,18 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#define NCURSES_WIDECHAR 1
-#define WINDOW NCWINDOW
-#include <curses.h>
-#undef WINDOW
-
 #include "service/keymods.h"
 #include "service/state.h"
+#include "service/term_info.h"
 
 static void add_seq(const char *cap, u16 code) {
     TERMSTATE &t = svcState.term;
-    char *s = tigetstr(cap);
-    if (!s || s == (char *)-1 || s[0] != '\033' || strlen(s) >= sizeof t.seqs[0].seq || !code)
+    const char *s = svc_ti_str(cap);
+    if (!s || s[0] != '\033' || strlen(s) >= sizeof t.seqs[0].seq || !code)
         return;
     if (t.nseqs >= (int)(sizeof t.seqs / sizeof t.seqs[0]))
         return;

@@ -499,7 +499,7 @@ TEST(TermRefused, ATerminalWithoutCursorAddressingIsNotSetUp) {
     setenv("TERM", "xterm-256color", 1);
     ASSERT_EQ(tcgetattr(slave, &after), 0);
     EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(svcState.term.scr, nullptr);
+    EXPECT_EQ(svcState.term.taken, 0);
     SVCTESTBIND(&t, "", 0);
     close(master);
     close(slave);

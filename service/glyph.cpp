@@ -1,6 +1,6 @@
 // The glyph table shared by both backends and the dumps: code page 437,
 // with the program's own drawing glyphs at 0xE1-0xFE; and the character a
-// cell shows, marks included. The pairs are drawn
+// cell shows, marks and the glyphs known by their code included. The pairs are drawn
 // two cells wide, so each pair is made of halves that read as one symbol:
 // a wide triangle for the vertical arrows, an arrow with a heavy shaft for
 // the horizontal ones, a box followed by a blank for the check boxes.
@@ -46,11 +46,36 @@ u32 svc_glyph_uni(u8 b) {
     return svc_cp437_glyph(b);
 }
 
+// The drawing's glyphs that share their bytes with code page 437, known
+// by the code they are written in: a push button's ends (codes 8 and 9,
+// with or without the cursor and selection bits) and the grouped choices
+// (code 3), drawn as radio buttons whose two states differ in shape.
+static u32 drawn_glyph(const SVCCELL &cell) {
+    if (cell.code >= 0x80)
+        return 0;
+    u8 base = cell.code & 0x1F;
+    if (base == 8 || base == 9) {
+        if (cell.ch == 0xD9)
+            return '[';
+        if (cell.ch == 0xDA)
+            return ']';
+    } else if (base == 3) {
+        switch (cell.ch) {
+        case 0x15: return 0x25CB; // not selected ○
+        case 0x17: return 0x25C9; // selected     ◉
+        case 0x16: case 0x18: return ' ';
+        default: break;
+        }
+    }
+    return 0;
+}
+
 u32 svc_cell_char(const SVCCELL &cell) {
     // The separator's line through the middle of blank cells.
     if ((cell.marks & CM_MIDLINE) && (cell.ch == ' ' || cell.ch == 0))
         return 0x2500;
-    return svc_glyph_uni(cell.ch);
+    u32 g = drawn_glyph(cell);
+    return g ? g : svc_glyph_uni(cell.ch);
 }
 
 int svc_utf8(u32 u, char *out) {

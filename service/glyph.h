@@ -8,8 +8,10 @@
 // drawing glyphs at 0xE1-0xFE.
 u32 svc_glyph_uni(u8 b);
 // The character a cell shows, in the terminal and in a dump alike: its
-// byte's glyph, or the mark the terminal draws as a character (a line
-// through the middle of a blank cell: the pull-down separator).
+// byte's glyph, the drawing's glyph its byte and code stand for (a push
+// button's ends, a grouped choice's radio button), or the mark the
+// terminal draws as a character (a line through the middle of a blank
+// cell: the pull-down separator).
 u32 svc_cell_char(const SVCCELL &cell);
 // UTF-8 of a character into out (at least 4 bytes); returns the length.
 int svc_utf8(u32 uni, char *out);

@@ -103,8 +103,12 @@ static bool decode(KDRESULT *r) {
 }
 
 // A pointer report into an event; false when it gives none.
-static bool pointer(const KDMOUSE &m, SVCEV *ev) {
+static bool pointer(const KDMOUSE &report, SVCEV *ev) {
     TERMSTATE &t = svcState.term;
+    // The terminal counts from its corner, the screen from its own.
+    KDMOUSE m = report;
+    m.row = (decltype(m.row))(m.row - t.top);
+    m.col = (decltype(m.col))(m.col - t.left);
     bool inside = m.row >= 0 && m.row < SCR_ROWS && m.col >= 0 && m.col < SCR_COLS;
     // Wheel reports: button 0 away from the user, 1 towards.
     if (m.wheel) {

@@ -4,8 +4,13 @@
 #include <cstdio>
 
 #include "service/state.h"
+#include "service/testing.h"
+
+void (*svcScriptHook)(void) = nullptr;
 
 static int take(SVCEV *ev) {
+    if (svcScriptHook)
+        svcScriptHook();
     return svc_script_next(ev) ? DEV_TAKEN : DEV_END;
 }
 

@@ -62,9 +62,9 @@ struct TERMCAPS {
 };
 
 // What the terminal shows in one cell: the character (Unicode, or with acs
-// the byte of the line-drawing set), PC colours 0-15 or TC_DEFAULT, and
-// PM_* attributes. Eight bytes: rows are compared a cell at a time as one
-// word.
+// the byte of the line-drawing set), the terminal's colours 0-15 (ANSI
+// order) or TC_DEFAULT, and PM_* attributes. Eight bytes: rows are
+// compared a cell at a time as one word.
 enum : u8 { TC_DEFAULT = 0xFF };
 struct TCELL {
     u32 ch;
@@ -185,6 +185,8 @@ TCELL svc_term_cell(const SVCCELL &cell, u8 look);
 // Puts the model on the terminal: the cells that changed since the last
 // present, the console text, the cursor (term_render.cpp).
 void svc_term_present(void);
+// The cell of the quiet backdrop around a centred screen.
+TCELL svc_term_backdrop(void);
 
 // ---- output primitives (term_out.cpp) ----------------------------------------------
 // Bytes into the refresh's buffer; one write() when it is flushed (or

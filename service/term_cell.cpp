@@ -101,6 +101,12 @@ static void plain_glyph(u32 uni, u8 b, TCELL *c) {
         c->ch = ' ';
 }
 
+// PC colour numbers to the terminal's (ANSI) ones; bright stays bit 3.
+static u8 ansi_colour(u8 pc) {
+    static const u8 MAP[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return (u8)(MAP[pc & 7] | (pc & 8));
+}
+
 // A text colour that tells a mark from its neighbours of colour fg on bg.
 static u8 mark_colour(u8 fg, u8 bg) {
     static const u8 TRY[] = {0x0E, 0x0F, 0x0B, 0x0A, 0x0C};
@@ -171,6 +177,10 @@ TCELL svc_term_cell(const SVCCELL &k, u8 look) {
         c.at &= (u8)~PM_BOLD;
     if ((c.at & PM_DIM) && !caps.dim[0])
         c.at &= (u8)~PM_DIM;
+    if (c.fg != TC_DEFAULT)
+        c.fg = ansi_colour(c.fg);
+    if (c.bg != TC_DEFAULT)
+        c.bg = ansi_colour(c.bg);
     if (c.fg != TC_DEFAULT && !t.colours16 && (c.fg & 8)) {
         c.fg &= 7;
         if (caps.bold[0])

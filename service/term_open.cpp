@@ -47,7 +47,9 @@ void svc_term_mouse(bool on) {
 static void read_size(void) {
     TERMSTATE &t = svcState.term;
     struct winsize ws;
-    if (ioctl(t.outfd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    // Either side of the terminal knows its size.
+    if ((ioctl(t.outfd, TIOCGWINSZ, &ws) == 0 || ioctl(t.infd, TIOCGWINSZ, &ws) == 0) &&
+        ws.ws_row > 0 && ws.ws_col > 0) {
         t.lines = (s16)(ws.ws_row > 999 ? 999 : ws.ws_row);
         t.cols = (s16)(ws.ws_col > 999 ? 999 : ws.ws_col);
     } else {

@@ -77,10 +77,14 @@ static void emit_cells(int row, int col, const TCELL *want, TCELL *shown, int n)
             c += run;
             continue;
         }
+        // (libvterm 0.1.4 takes the cursor past the margin after a repeat
+        // that stops one short of it: none ends there.)
         if (run >= 2 && caps.rep.fast && !unwritable(row, col + c + run - 1) &&
-            svc_parm_len(caps.rep, run - 1, 0) < glyph_len(want[c]) * (run - 1)) {
+            col + c + run != t.cols - 1 &&
+            svc_parm_len(caps.rep, run, 0) < glyph_len(want[c]) * (run - 1)) {
+            // The character once, then the repeat says how many in all.
             svc_out_glyph(want[c]);
-            svc_out_parm(caps.rep, run - 1, 0);
+            svc_out_parm(caps.rep, run, 0);
             if (t.curCol >= 0 && (t.curCol += run - 1) >= t.cols)
                 t.curRow = t.curCol = -1;
             for (int i = 0; i < run; i++)
@@ -100,7 +104,7 @@ static void emit_cells(int row, int col, const TCELL *want, TCELL *shown, int n)
 
 // ---- the frame around the screen ------------------------------------------------
 
-static TCELL backdrop_cell(void) {
+TCELL svc_term_backdrop(void) {
     const TERMSTATE &t = svcState.term;
     TCELL c = svc_blank_cell();
     if (t.utf8) {
@@ -138,7 +142,7 @@ static void draw_backdrop(void) {
     TERMSTATE &t = svcState.term;
     if (t.lines == SCR_ROWS && t.cols == SCR_COLS)
         return;
-    TCELL k = backdrop_cell();
+    TCELL k = svc_term_backdrop();
     for (int r = 0; r < t.lines; r++) {
         if (r >= t.top && r < t.top + SCR_ROWS) {
             backdrop_span(r, 0, t.left, k);
@@ -258,6 +262,9 @@ static void show_cursor(bool overlay) {
     // Without a shape capability the block is the very visible cursor.
     u8 vis = !on ? 0 : block && !caps.Ss.raw[0] && caps.cvvis[0] ? 2 : 1;
     if (vis != t.shownVis) {
+        // The very visible cursor need not show a hidden one by itself.
+        if (vis == 2 && t.shownVis != 1)
+            outs(caps.cnorm);
         outs(vis == 0 ? caps.civis : vis == 2 ? caps.cvvis : caps.cnorm);
         t.shownVis = vis;
     }

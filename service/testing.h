@@ -22,3 +22,9 @@ std::string SVCROWTEXT(int row);
 std::string SVCDUMPTEXT(void);
 // BEEP calls since binding.
 unsigned SVCBEEPCOUNT(void);
+
+// Called by the headless backend before it hands out each event of its
+// script, and when the script has run out: tests that look at every
+// screen the program left (the terminal renderer's check). Null in the
+// program.
+extern void (*svcScriptHook)(void);

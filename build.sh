@@ -52,7 +52,7 @@ run)
     ;;
 test)
     need "${base[@]}" libgtest-dev clang libclang-rt-dev tmux procps python3 \
-        groff-base dpkg-dev file
+        groff-base dpkg-dev file libvterm-dev
     # Warnings are errors here, as in CI.
     configure build -DRZ_WERROR=ON
     cmake --build build -j "$jobs"

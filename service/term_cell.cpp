@@ -4,6 +4,8 @@
 // terminal has them (bold for a bright text colour where it has eight);
 // and the marks kept visible where the terminal cannot combine an
 // attribute with colour (ncv) or lacks it.
+#include <span>
+
 #include "service/glyph.h"
 #include "service/looks.h"
 #include "service/palette.h"
@@ -107,10 +109,13 @@ static u8 ansi_colour(u8 pc) {
     return (u8)(MAP[pc & 7] | (pc & 8));
 }
 
-// A text colour that tells a mark from its neighbours of colour fg on bg.
+// A text colour that tells a mark from its neighbours of colour fg on bg
+// (PC colours): dark on the light grounds, bright on the dark ones.
 static u8 mark_colour(u8 fg, u8 bg) {
-    static const u8 TRY[] = {0x0E, 0x0F, 0x0B, 0x0A, 0x0C};
-    for (u8 k : TRY)
+    static const u8 ON_LIGHT[] = {0x04, 0x01, 0x05, 0x00};
+    static const u8 ON_DARK[] = {0x0E, 0x0F, 0x0B, 0x0A, 0x0C};
+    bool light = bg == 7 || bg == 3 || bg == 6 || bg == 2;
+    for (u8 k : light ? std::span<const u8>(ON_LIGHT) : std::span<const u8>(ON_DARK))
         if (k != fg && (k & 7) != (bg & 7))
             return k;
     return fg ^ 8;

@@ -167,6 +167,119 @@ TEST_F(Term, OneChangedCellSendsTheCellAndTheCursorMove) {
     EXPECT_EQ(drain(), "");
 }
 
+// The first screen goes out once, in one piece with the set-up: one
+// clear, and the bare desk's blanks not sent at all.
+TEST_F(Term, TheFirstScreenIsSentOnce) {
+    SVCTESTBIND(&t, "", 0);
+    drain();
+    ASSERT_TRUE(svc_term_open(slave, slave));
+    svcState.device = &svcTerminalDevice;
+    std::string setup = drain();
+    EXPECT_EQ(setup, ""); // nothing before the first screen
+    svc_term_present();
+    std::string first = drain();
+    size_t clear = first.find("\x1b[H\x1b[2J");
+    ASSERT_NE(clear, std::string::npos);
+    EXPECT_EQ(first.find("\x1b[H\x1b[2J", clear + 1), std::string::npos);
+    EXPECT_LT(first.find("\x1b[?1049h"), clear); // the alternate screen first
+    EXPECT_NE(first.find("rerizud"), std::string::npos);
+    EXPECT_LT(first.size(), 2500u);
+}
+
+// What a change costs: the cursor moved by the cheapest bytes, the pen
+// changed where it differs and never reset at the end, runs erased or
+// repeated.
+TEST_F(Term, AChangeSendsItsCheapestBytes) {
+    WINDOW *w = t.MKWINDOW(20, 60, "Window", nullptr, 0);
+    w->row = 2;
+    w->col = 5;
+    t.PAINTWIN(w);
+    t.WINDECOR(w, 0);
+    svc_term_present();
+    drain();
+    struct Case {
+        const char *what;
+        void (*change)(WINDOW *);
+        const char *contains; // a sequence the bytes must hold ("" none)
+        size_t most;          // bytes at most
+    } cases[] = {
+        {"one character typed after the last", [](WINDOW *w) {
+             t.FILLCELL(w, 5, 10, 1, 0, 'a');
+             svc_term_present();
+             t.FILLCELL(w, 5, 11, 1, 0, 'b');
+         }, "", 1},
+        {"a run of one glyph, repeated", [](WINDOW *w) { t.FILLCELL(w, 6, 2, 40, 0, 0xC4); },
+         "b", 30},
+        {"a run of blanks in a colour, erased", [](WINDOW *w) {
+             t.FILLCELL(w, 7, 2, 40, 0, 'x');
+             svc_term_present();
+             t.FILLCELL(w, 7, 2, 40, 0, ' ');
+         }, "X", 20},
+        {"two cells of one pen, one pen change", [](WINDOW *w) {
+             t.PUTTEXT(w, 8, 2, 2, 9, "ab");
+         }, "", 30},
+    };
+    for (const Case &c : cases) {
+        c.change(w);
+        drain();
+        svc_term_present();
+        std::string s = drain();
+        if (c.contains[0]) {
+            EXPECT_NE(s.find(c.contains), std::string::npos)
+                << c.what << ": " << testing::PrintToString(s);
+        }
+        EXPECT_LE(s.size(), c.most) << c.what << ": " << testing::PrintToString(s);
+        EXPECT_EQ(s.find("\x1b[m"), std::string::npos) << c.what;
+        EXPECT_EQ(s.find("\x1b(B"), std::string::npos) << c.what;
+        size_t sgr = 0, at = 0;
+        while ((at = s.find('m', at)) != std::string::npos && at++)
+            sgr++;
+        EXPECT_LE(sgr, 1u) << c.what << ": " << testing::PrintToString(s);
+    }
+}
+
+// Hidden, the cursor still stands on the active window's cursor cell, for
+// screen readers and Braille displays; shown, on the text cursor.
+TEST_F(Term, TheCursorStaysOnTheFocusWhileHidden) {
+    WINDOW *w = t.MKWINDOW(20, 60, "Window", nullptr, 0);
+    w->row = 2;
+    w->col = 5;
+    t.PAINTWIN(w);
+    svcState.activeWin = w;
+    BIOSSHAPE(0x2000, 0); // hidden
+    w->cursorRow = 4;
+    w->cursorCol = 7;
+    svc_term_present();
+    std::string s = drain();
+    EXPECT_NE(s.rfind("\x1b[7;13H"), std::string::npos) << testing::PrintToString(s);
+    EXPECT_NE(s.find("\x1b[?25l"), std::string::npos);
+    w->cursorRow = 6; // the focus moves two rows down
+    svc_term_present();
+    s = drain();
+    EXPECT_TRUE(s == "\n\n" || s == "\x1b[9d" || s == "\x1b[9;13H") << testing::PrintToString(s);
+}
+
+// In a larger terminal the screen is centred and pointer reports count
+// from the screen's corner.
+TEST_F(Term, ALargerTerminalCentresTheScreenAndItsPointer) {
+    struct winsize big = {40, 120, 0, 0};
+    ioctl(master, TIOCSWINSZ, &big);
+    svc_term_resize();
+    svc_term_present();
+    std::string s = drain();
+    EXPECT_NE(s.find("\xE2\x96\x91"), std::string::npos); // the backdrop
+    EXPECT_EQ(svcState.term.top, 7);
+    EXPECT_EQ(svcState.term.left, 20);
+    type("\x1b[<0;31;13M\x1b[<0;31;13m\x1b[<0;5;5M\x1b[<0;5;5m" "q");
+    INEVENT e = next();
+    EXPECT_EQ(e.eventFlags, EV_PRESS | EV_MOVED);
+    EXPECT_EQ(e.pointerRow, 5);
+    EXPECT_EQ(e.pointerCol, 10);
+    EXPECT_EQ(next().eventFlags, EV_RELEASE);
+    // A press on the backdrop is no press on the screen.
+    EXPECT_EQ(next().keyCode, 'q');
+}
+
 // A terminal that cannot shape its cursor shows the block as its very
 // visible cursor, and keeps it so from one refresh to the next.
 class TermWithoutShapes : public Term {

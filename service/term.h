@@ -49,7 +49,7 @@ struct TERMCAPS {
     char civis[32], cnorm[32], cvvis[32], smcup[48], rmcup[48], sgr0[24];
     char bold[16], dim[16], rev[16], smul[16], smso[16];
     char smacs[16], rmacs[16], enacs[16], clear[24], el[16], cr[8];
-    char cuf1[16], cub1[16], cud1[16], cuu1[16], bel[8], Se[16];
+    char cuf1[16], cub1[16], cud1[16], cuu1[16], ind[16], ri[16], bel[8], Se[16];
     TERMPARM Ss, cup, hpa, vpa, cuf, cub, cud, cuu, ech, rep, csr, dl, il;
     // One SGR sequence can say everything: the parameters of each colour
     // and attribute ("1", "38;5;9"), and whether 22/24/27 switch off.
@@ -187,6 +187,11 @@ TCELL svc_term_cell(const SVCCELL &cell, u8 look);
 void svc_term_present(void);
 // The cell of the quiet backdrop around a centred screen.
 TCELL svc_term_backdrop(void);
+// Before the rows of todo (a bit a row) are written as want says: scrolls
+// a region of the terminal where that brings rows it shows to where they
+// are wanted for fewer bytes than writing them, and adds the rows it moved
+// to todo (term_scroll.cpp).
+void svc_term_scroll(TCELL (*want)[SCR_COLS], u32 *todo);
 
 // ---- output primitives (term_out.cpp) ----------------------------------------------
 // Bytes into the refresh's buffer; one write() when it is flushed (or

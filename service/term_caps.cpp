@@ -221,6 +221,7 @@ bool svc_caps_load(void) {
         {c.cr, sizeof c.cr, "cr"},          {c.cuf1, sizeof c.cuf1, "cuf1"},
         {c.cub1, sizeof c.cub1, "cub1"},    {c.cud1, sizeof c.cud1, "cud1"},
         {c.cuu1, sizeof c.cuu1, "cuu1"},    {c.bel, sizeof c.bel, "bel"},
+        {c.ind, sizeof c.ind, "ind"},       {c.ri, sizeof c.ri, "ri"},
         {c.Se, sizeof c.Se, "Se"},
     };
     for (const auto &s : STRS)

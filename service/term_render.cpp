@@ -295,30 +295,36 @@ void svc_term_present(void) {
     // Console text goes below the screen when there is room, else over it.
     int overlay = t.lines - t.top - SCR_ROWS <= 0 ? t.overlay : 0;
     svc_looks_compute(t.looks);
-    TCELL want[SCR_COLS];
+    TCELL want[SCR_ROWS][SCR_COLS];
+    u32 todo = 0;
     for (int r = 0; r < SCR_ROWS; r++) {
         bool over = r >= SCR_ROWS - overlay;
         bool force = all || over != (bool)t.overRow[r];
         if (!force && !over && !(m.dirty >> r & 1) &&
             memcmp(t.shownLooks[r], t.looks[r], sizeof t.looks[r]) == 0)
             continue;
+        todo |= 1u << r;
         if (over) {
-            overlay_row(t.overlayLines[r - (SCR_ROWS - overlay)], want);
+            overlay_row(t.overlayLines[r - (SCR_ROWS - overlay)], want[r]);
         } else {
             const SVCCELL *cells = m.cell[r];
             for (int c = 0; c < SCR_COLS; c++) {
                 if (force || !same_model(cells[c], t.shownModel[r][c]) ||
                     t.looks[r][c] != t.shownLooks[r][c])
-                    want[c] = svc_term_cell(cells[c], t.looks[r][c]);
+                    want[r][c] = svc_term_cell(cells[c], t.looks[r][c]);
                 else
-                    want[c] = t.shown[r][c];
+                    want[r][c] = t.shown[r][c];
             }
             memcpy(t.shownModel[r], cells, sizeof t.shownModel[r]);
             memcpy(t.shownLooks[r], t.looks[r], sizeof t.looks[r]);
         }
         t.overRow[r] = over;
-        emit_cells(r + t.top, t.left, want, t.shown[r], SCR_COLS);
     }
+    if (!all)
+        svc_term_scroll(want, &todo);
+    for (int r = 0; r < SCR_ROWS; r++)
+        if (todo >> r & 1)
+            emit_cells(r + t.top, t.left, want[r], t.shown[r], SCR_COLS);
     m.dirty = 0;
     t.overlayShown = (u8)overlay;
     if (all || t.consoleDirty)

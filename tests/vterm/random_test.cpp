@@ -239,10 +239,47 @@ class Renderer : public ::testing::TestWithParam<Form> {
             else
                 svcState.term.overlay = 0; // as a key takes it away
             break;
+        case 19:
+            if (rng() % 2)
+                scroll_rows(rng);
+            break;
         default:
             if (rng() % 40 == 0)
                 svcState.term.forceAll = 1;
             break;
+        }
+    }
+
+    // A list that moves: the inside rows of a window written again from
+    // the rows a few below or above them, a new row where none is.
+    void scroll_rows(std::mt19937 &rng) {
+        WINDOW *w = any_window(rng);
+        if (!w || w->height < 6)
+            return;
+        int r0, c0;
+        svc_win_abs(w, &r0, &c0);
+        int k = 1 + (int)(rng() % 3), first = 1, last = w->height - 2;
+        if (rng() % 2)
+            k = -k;
+        std::vector<std::vector<SVCCELL>> rows;
+        for (int r = first; r <= last; r++) {
+            std::vector<SVCCELL> row;
+            for (int c = 0; c < w->width; c++) {
+                const SVCCELL *k2 = SVCCELLAT(r0 + r, c0 + c);
+                row.push_back(k2 ? *k2 : SVCCELL{});
+            }
+            rows.push_back(row);
+        }
+        int n = last - first + 1;
+        for (int i = 0; i < n; i++) {
+            int from = i + k;
+            for (int c = 0; c < w->width; c++) {
+                if (from >= 0 && from < n)
+                    t.FILLCELL(w, (s16)(first + i), (s16)c, 1, rows[from][c].code,
+                               rows[from][c].ch);
+                else
+                    t.FILLCELL(w, (s16)(first + i), (s16)c, 1, 23, (u8)('a' + rng() % 26));
+            }
         }
     }
 };
@@ -275,6 +312,36 @@ TEST_P(Renderer, NothingChangedSendsNothing) {
     ssize_t n = read(pipeFd[0], buf, sizeof buf);
     EXPECT_LE(n, 0);
     EXPECT_EQ(vt_mismatch(vt), "");
+}
+
+// A list that moves by a row scrolls a region of the terminal instead of
+// being written again, and the screen is still the model's.
+TEST_P(Renderer, AListThatMovesByARowScrolls) {
+    if (GetParam().cols != SCR_COLS)
+        GTEST_SKIP() << "only whole rows scroll";
+    WINDOW *w = t.MKWINDOW(25, 80, "A list", nullptr, 0);
+    w->row = 0;
+    w->col = 0;
+    t.PAINTWIN(w);
+    // Rows that differ all along, as the items of a list do.
+    auto item = [](int i) {
+        static char text[51];
+        std::mt19937 letters((unsigned)i);
+        for (int c = 0; c < 50; c++)
+            text[c] = (char)('a' + letters() % 26);
+        return text;
+    };
+    for (int top = 0; top < 6; top++) {
+        for (int r = 2; r < 23; r++)
+            t.PUTTEXT(w, (s16)r, 2, 50, 23, item(top + r));
+        present();
+        ASSERT_EQ(vt_mismatch(vt), "") << GetParam().name << " top " << top;
+        if (top > 0 && svcState.term.caps.csr.raw[0]) {
+            EXPECT_LT(sent.size(), 200u) << GetParam().name << ": " << testing::PrintToString(sent);
+            EXPECT_NE(sent.find("\x1b[3;23r"), std::string::npos)
+                << GetParam().name << ": " << testing::PrintToString(sent);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Renderer, ::testing::ValuesIn(FORMS),

@@ -315,10 +315,10 @@ TEST_P(Renderer, NothingChangedSendsNothing) {
 }
 
 // A list that moves by a row scrolls a region of the terminal instead of
-// being written again, and the screen is still the model's.
+// being written again, and the screen is still the model's; beside a
+// backdrop nothing scrolls (whole rows would take it along).
 TEST_P(Renderer, AListThatMovesByARowScrolls) {
-    if (GetParam().cols != SCR_COLS)
-        GTEST_SKIP() << "only whole rows scroll";
+    bool whole = GetParam().cols == SCR_COLS;
     WINDOW *w = t.MKWINDOW(25, 80, "A list", nullptr, 0);
     w->row = 0;
     w->col = 0;
@@ -336,7 +336,10 @@ TEST_P(Renderer, AListThatMovesByARowScrolls) {
             t.PUTTEXT(w, (s16)r, 2, 50, 23, item(top + r));
         present();
         ASSERT_EQ(vt_mismatch(vt), "") << GetParam().name << " top " << top;
-        if (top > 0 && svcState.term.caps.csr.raw[0]) {
+        if (top > 0 && !whole) {
+            EXPECT_EQ(sent.find("r\x1b"), std::string::npos) << testing::PrintToString(sent);
+        }
+        if (top > 0 && whole && svcState.term.caps.csr.raw[0]) {
             EXPECT_LT(sent.size(), 200u) << GetParam().name << ": " << testing::PrintToString(sent);
             EXPECT_NE(sent.find("\x1b[3;23r"), std::string::npos)
                 << GetParam().name << ": " << testing::PrintToString(sent);

@@ -78,18 +78,18 @@ static void emit_cells(int row, int col, const TCELL *want, TCELL *shown, int n)
             continue;
         }
         // (libvterm 0.1.4 takes the cursor past the margin after a repeat
-        // that stops one short of it: none ends there.)
-        if (run >= 2 && caps.rep.fast && !unwritable(row, col + c + run - 1) &&
-            col + c + run != t.cols - 1 &&
-            svc_parm_len(caps.rep, run, 0) < glyph_len(want[c]) * (run - 1)) {
+        // that stops one short of it: the cell there is written on its own.)
+        int reps = col + c + run == t.cols - 1 ? run - 1 : run;
+        if (reps >= 2 && caps.rep.fast && !unwritable(row, col + c + reps - 1) &&
+            svc_parm_len(caps.rep, reps, 0) < glyph_len(want[c]) * (reps - 1)) {
             // The character once, then the repeat says how many in all.
             svc_out_glyph(want[c]);
-            svc_out_parm(caps.rep, run, 0);
-            if (t.curCol >= 0 && (t.curCol += run - 1) >= t.cols)
+            svc_out_parm(caps.rep, reps, 0);
+            if (t.curCol >= 0 && (t.curCol += reps - 1) >= t.cols)
                 t.curRow = t.curCol = -1;
-            for (int i = 0; i < run; i++)
+            for (int i = 0; i < reps; i++)
                 shown[c + i] = want[c];
-            c += run;
+            c += reps;
             continue;
         }
         for (int i = 0; i < run; i++) {

@@ -103,6 +103,12 @@ struct TERMSTATE {
     u8 overRow[SCR_ROWS];              // the row shows console text over it
     char outBuf[TERM_OUTCAP];          // the bytes of one refresh
     size_t outLen;
+    // The terminal cells of model cells and looks seen lately: a screen
+    // holds few of them, and the same come back as the cursor moves.
+    struct {
+        uint64_t key;  // the model cell and its look; 0 empty
+        TCELL cell;
+    } cellCache[1024];
 
     // Console text while the screen is held.
     char consoleText[4096];            // all of it, replayed when the terminal is given back

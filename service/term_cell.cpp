@@ -4,6 +4,7 @@
 // terminal has them (bold for a bright text colour where it has eight);
 // and the marks kept visible where the terminal cannot combine an
 // attribute with colour (ncv) or lacks it.
+#include <cstring>
 #include <span>
 
 #include "service/glyph.h"
@@ -121,7 +122,7 @@ static u8 mark_colour(u8 fg, u8 bg) {
     return fg ^ 8;
 }
 
-TCELL svc_term_cell(const SVCCELL &k, u8 look) {
+static TCELL map_cell(const SVCCELL &k, u8 look) {
     const TERMSTATE &t = svcState.term;
     const TERMCAPS &caps = t.caps;
     TERMLOOK l;
@@ -192,6 +193,19 @@ TCELL svc_term_cell(const SVCCELL &k, u8 look) {
             c.at |= PM_BOLD;
     }
     return c;
+}
+
+TCELL svc_term_cell(const SVCCELL &k, u8 look) {
+    TERMSTATE &t = svcState.term;
+    uint64_t key = 0;
+    memcpy(&key, &k, sizeof k);
+    key |= (uint64_t)look << 48 | 1ull << 63;
+    auto &slot = t.cellCache[(key * 0x9E3779B97F4A7C15ull) >> 54];
+    if (slot.key != key) {
+        slot.key = key;
+        slot.cell = map_cell(k, look);
+    }
+    return slot.cell;
 }
 
 TCELL svc_blank_cell(void) {

@@ -132,6 +132,7 @@ bool svc_term_open(int infd, int outfd) {
     t.taken = 1;
     t.suspended = 0;
     t.outLen = 0;
+    memset(t.cellCache, 0, sizeof t.cellCache); // the form may have changed
 
     char restore[512];
     restore_bytes(restore, sizeof restore);

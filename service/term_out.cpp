@@ -341,6 +341,13 @@ void svc_out_pen(const TCELL &w) {
 
 void svc_out_glyph(const TCELL &k) {
     TERMSTATE &t = svcState.term;
+    // Most cells: a byte in the set in use, room in the buffer.
+    if (k.acs == t.acsOn && k.ch < 0x80 && t.outLen < sizeof t.outBuf && t.curCol >= 0 &&
+        t.curCol + 1 < t.cols) {
+        t.outBuf[t.outLen++] = (char)k.ch;
+        t.curCol++;
+        return;
+    }
     if (k.acs != t.acsOn) {
         outs(k.acs ? t.caps.smacs : t.caps.rmacs);
         t.acsOn = k.acs;

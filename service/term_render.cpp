@@ -22,7 +22,14 @@ static bool same(const TCELL &a, const TCELL &b) {
 }
 
 static bool same_model(const SVCCELL &a, const SVCCELL &b) {
-    return a.ch == b.ch && a.code == b.code && a.kind == b.kind && a.marks == b.marks;
+    static_assert(sizeof(SVCCELL) == 6, "a model cell is six bytes");
+    uint32_t x, y;
+    uint16_t u, v;
+    memcpy(&x, &a, 4);
+    memcpy(&y, &b, 4);
+    memcpy(&u, (const char *)&a + 4, 2);
+    memcpy(&v, (const char *)&b + 4, 2);
+    return x == y && u == v;
 }
 
 static void outs(const char *s) {
@@ -300,21 +307,21 @@ void svc_term_present(void) {
     for (int r = 0; r < SCR_ROWS; r++) {
         bool over = r >= SCR_ROWS - overlay;
         bool force = all || over != (bool)t.overRow[r];
-        if (!force && !over && !(m.dirty >> r & 1) &&
-            memcmp(t.shownLooks[r], t.looks[r], sizeof t.looks[r]) == 0)
+        // A row its writers marked may hold what it held: the whole row
+        // is compared first, cell by cell only where it differs.
+        if (!force && !over && memcmp(t.shownLooks[r], t.looks[r], sizeof t.looks[r]) == 0 &&
+            (!(m.dirty >> r & 1) || memcmp(t.shownModel[r], m.cell[r], sizeof m.cell[r]) == 0))
             continue;
         todo |= 1u << r;
         if (over) {
             overlay_row(t.overlayLines[r - (SCR_ROWS - overlay)], want[r]);
         } else {
             const SVCCELL *cells = m.cell[r];
-            for (int c = 0; c < SCR_COLS; c++) {
+            memcpy(want[r], t.shown[r], sizeof want[r]);
+            for (int c = 0; c < SCR_COLS; c++)
                 if (force || !same_model(cells[c], t.shownModel[r][c]) ||
                     t.looks[r][c] != t.shownLooks[r][c])
                     want[r][c] = svc_term_cell(cells[c], t.looks[r][c]);
-                else
-                    want[r][c] = t.shown[r][c];
-            }
             memcpy(t.shownModel[r], cells, sizeof t.shownModel[r]);
             memcpy(t.shownLooks[r], t.looks[r], sizeof t.looks[r]);
         }

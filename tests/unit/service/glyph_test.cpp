@@ -45,6 +45,7 @@ TEST(Glyphs, RadioButtonsAndButtonEndsHaveAPlainForm) {
     t.utf8 = 0;
     t.colour = 0;
     memset(&t.caps, 0, sizeof t.caps);
+    memset(t.cellCache, 0, sizeof t.cellCache); // mapped in another form
     // Every attribute present, no line-drawing set: ASCII stand-ins.
     strcpy(t.caps.smul, "\033[4m");
     strcpy(t.caps.rev, "\033[7m");
@@ -65,6 +66,7 @@ TEST(Glyphs, RadioButtonsAndButtonEndsHaveAPlainForm) {
     // With a line-drawing set the box lines come from it.
     t.caps.acs['q'] = 'q';
     strcpy(t.caps.smacs, "\033(0");
+    memset(t.cellCache, 0, sizeof t.cellCache);
     TCELL k = svc_term_cell(cell(0xC4, SC_FRAME), 0);
     EXPECT_EQ(k.ch, 'q');
     EXPECT_EQ(k.acs, 1);

@@ -7,6 +7,9 @@
 #include "service/term_info.h"
 
 bool svc_ti_setup(int fd) {
+    // A description read before goes: each set-up reads its own.
+    if (cur_term)
+        del_curterm(set_curterm(nullptr));
     int err = 0;
     return setupterm(nullptr, fd, &err) == 0 && err == 1;
 }

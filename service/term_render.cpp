@@ -116,8 +116,8 @@ TCELL svc_term_backdrop(void) {
     TCELL c = svc_blank_cell();
     if (t.utf8) {
         c.ch = 0x2591;
-    } else if (t.caps.acs['a']) {
-        c.ch = t.caps.acs['a'];
+    } else if (t.caps.acs[(u8)'a']) {
+        c.ch = t.caps.acs[(u8)'a'];
         c.acs = 1;
     } else {
         c.ch = '.';

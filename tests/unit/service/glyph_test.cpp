@@ -64,7 +64,7 @@ TEST(Glyphs, RadioButtonsAndButtonEndsHaveAPlainForm) {
         EXPECT_EQ(k.acs, 0);
     }
     // With a line-drawing set the box lines come from it.
-    t.caps.acs['q'] = 'q';
+    t.caps.acs[(u8)'q'] = 'q';
     strcpy(t.caps.smacs, "\033(0");
     memset(t.cellCache, 0, sizeof t.cellCache);
     TCELL k = svc_term_cell(cell(0xC4, SC_FRAME), 0);

@@ -379,6 +379,7 @@ TEST_F(Term, APasteTypesItsTextAndNoneOfItsBytesActsAsAKey) {
     svc_term_close();
     drain();
     ASSERT_TRUE(svc_term_open(slave, slave));
+    svc_term_present(); // the set-up goes out with the first screen
     EXPECT_NE(drain().find("\x1b[?2004h"), std::string::npos); // asked for on open
     // "Alice Smith", a line end, "Oslo", a tab, an Esc, a character without a
     // code-page byte and one whose byte is Enter's; then Enter after the paste.

@@ -22,20 +22,22 @@
 
 enum { MAXLINES = MSGLINES, MINWIDTH = 18, MAXWIDTH = MSGWIDTH };
 
-// The member's first length - 1 bytes (its final line end stays out of
-// the text), without carriage returns, up to a 0xFF byte.
+// The member's bytes without carriage returns, up to a 0xFF byte; a line
+// end that is the member's last byte stays out of the text, so the last
+// line is whole whether or not the member ends with a line end.
 char *pr_msgmember(int i) {
     u16 len = libLength[i];
-    u16 limit = len > 0 ? (u16)(len - 1) : 0;
-    if (limit == 0xFFFF)
-        limit = 0xFFFE;
+    u16 limit = len < 0xFFFF ? len : (u16)0xFFFE;
     char *buf = (char *)SYSALLOC((u16)(limit + 1));
+    buf[0] = '\0';
     long keep = std::ftell(libFile);
     if (std::fseek(libFile, (long)libOffset[i], SEEK_SET) == 0) {
         u16 k = 0;
         for (u16 taken = 0; taken < limit; taken++) {
             int ch = std::fgetc(libFile);
             if (ch == EOF || ch == 0xFF)
+                break;
+            if (ch == '\n' && taken == len - 1)
                 break;
             if (ch != '\r')
                 buf[k++] = (char)ch;
@@ -82,7 +84,9 @@ void POPUPMSG(s16 type, const char *arg) {
         }
     }
 
-    // Lines; the line feeds stay in the buffer.
+    // Lines; the line feeds stay in the buffer. A line wider than a pop-up
+    // can hold is cut to the room there is: losing its end is better than
+    // ending the program over a message.
     char *start[MAXLINES];
     s16 len[MAXLINES];
     s16 lines = 0, width = MINWIDTH;
@@ -90,7 +94,7 @@ void POPUPMSG(s16 type, const char *arg) {
         char *lf = std::strchr(p, '\n');
         size_t n = lf != nullptr ? (size_t)(lf - p) : std::strlen(p);
         if (n > MAXWIDTH)
-            core_fatal(RN_POPUPMSG, ER_LONGMSG, 0, 0, nullptr);
+            n = MAXWIDTH;
         start[lines] = p;
         len[lines] = (s16)n;
         if (len[lines] > width)
@@ -103,14 +107,19 @@ void POPUPMSG(s16 type, const char *arg) {
 
     // The anchor is kept as a position counted from the pop-up's owner: the
     // field itself goes with the next layout of its window.
+    // A message's own text is no field the user was on: a message over a
+    // message keeps its own place.
     WINDOW *from = activeWindow;
-    FLD *anchor = from != nullptr ? pr_fieldat(from, from->cursorRow, from->cursorCol)
-                                  : nullptr;
+    FLD *anchor = from != nullptr && !(from->winFlags & WF_MSGPOPUP)
+                      ? pr_fieldat(from, from->cursorRow, from->cursorCol)
+                      : nullptr;
     s16 anchorRow = 0, anchorCol = 0;
     if (anchor != nullptr)
         pr_anchorpos(from, anchor, topWindow, &anchorRow, &anchorCol);
 
-    s16 height = (s16)(lines + (keyAreaMode != 0 ? 4 : 2));
+    // The frame, a blank row, the lines, the buttons when the key area is
+    // shown, the frame.
+    s16 height = (s16)(lines + (keyAreaMode != 0 ? 4 : 3));
     WINDOW *w = svc.MKWINDOW(height, (s16)(width + 6), arg, SIZEPOP, WS_MSGPOPUP);
     if (w == nullptr) {
         // Nowhere to show it; the user still hears that something happened.
@@ -162,8 +171,10 @@ void POPUPMSG(s16 type, const char *arg) {
         }
     }
 
-    w->cursorRow = 0;
-    w->cursorCol = 0;
+    // The focus is on the message: what follows the terminal's cursor, a
+    // screen reader or a Braille display, reads its first line.
+    w->cursorRow = 2;
+    w->cursorCol = 2;
     SIZEPOP();
     core_trace(2, RN_POPUPMSG, nullptr);
 }

@@ -1,8 +1,6 @@
 // Message members, judged by the lines a pop-up shows (the pop-up's own
-// reader): a line wider than a pop-up holds ends the program when it is
-// shown; lines past the twentieth, and what follows a NUL byte, are not
-// shown; nor is the member's last byte, which the reader takes for the
-// final line end.
+// reader): a line wider than a pop-up holds is cut; lines past the
+// twentieth, and what follows a NUL byte, are not shown.
 #include <cstring>
 
 #include "core/library.h"
@@ -62,26 +60,20 @@ void check_messages(CheckRun &run) {
                                 "the line is " + std::to_string(widths[k]) +
                                     " characters wide; a message line holds at most " +
                                     std::to_string(MSGWIDTH) +
-                                    ", and showing it ends the program",
+                                    ", and the pop-up cuts off the rest",
                                 "LONGMSG");
         if (widths.size() > MSGLINES)
             run.report->add(s.file, MSGLINES + 1, 1, false,
                             "a message shows at most " + std::to_string(MSGLINES) +
                                 " lines; this one and those after it are not shown",
                             "MSGLINES");
-        // The reader stops at an end-of-file byte and takes all but the last.
+        // The reader stops at an end-of-file byte and leaves out a final
+        // line end.
         const std::string &d = s.data;
         size_t end = d.find('\xFF');
-        size_t taken = d.empty() ? 0 : d.size() - 1;
-        if (end == std::string::npos && !d.empty() && d.back() != '\n')
-            run.report->add(s.file, line_count(d),
-                            (unsigned)(d.size() - (d.rfind('\n') == std::string::npos
-                                                       ? 0 : d.rfind('\n') + 1)),
-                            false,
-                            "the member does not end with a line end, so its last "
-                            "character is not shown", "MSGEND");
+        size_t taken = !d.empty() && d.back() == '\n' ? d.size() - 1 : d.size();
         size_t nul = d.find('\0');
-        if (nul != std::string::npos && nul < taken && (end == std::string::npos || nul < end)) {
+        if (nul != std::string::npos && nul + 1 < taken && (end == std::string::npos || nul < end)) {
             unsigned line = 1, col = 1;
             for (size_t k = 0; k < nul; k++) {
                 if (d[k] == '\n') {

@@ -67,7 +67,8 @@ void ruleRefs(CheckRun &run, const PanelSeen &seen) {
                     run.note(at, true, "the message text is " +
                              std::to_string(r.text.size()) + " characters wide; a "
                              "message line holds at most " + std::to_string(MSGWIDTH) +
-                             ", and showing it ends the program", "LONGMSG");
+                             ", and the pop-up cuts off the rest",
+                             "LONGMSG");
             } else if (!has(run, upper(r.text) + ".MSG")) {
                 missing(run, at, upper(r.text) + ".MSG",
                         "the pop-up shows 'Error 13: " + upper(r.text) + ".MSG'");

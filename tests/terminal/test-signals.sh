@@ -7,8 +7,8 @@ rz_workdir
 
 # Starts the program under a shell that records the terminal's settings
 # before and after; no core files.
-start_wrapped() {
-    rz_launch "cd '$dir' && ulimit -c 0; stty -a > before; LANG=C.UTF-8 '$RERIZUD'; echo \$? > rc; stty -a > after; sleep 60"
+start_wrapped() { # start_wrapped [MODE]
+    rz_launch "cd '$dir' && ulimit -c 0; stty -a > before; LANG=C.UTF-8 RERIZUD_MODE=${1:-0} '$RERIZUD'; echo \$? > rc; stty -a > after; sleep 60"
 }
 
 same_modes() { # same_modes LABEL
@@ -59,18 +59,21 @@ same_modes "after SIGXFSZ" || exit 1
 [ "$(cat "$dir/rc")" = 0 ] || { echo "after SIGXFSZ: exit code $(cat "$dir/rc")"; exit 1; }
 rz_stop
 
-# A fatal report: a message line too wide; the report waits for a key.
+# A fatal report: under mode flag 0x0400 a block's size is kept in 16 bits,
+# and a message member of 65535 bytes needs more; the report waits for a
+# key.
 mkdir -p "$dir/panels"
 cat > "$dir/panels/START.UIA" <<'P'
 :PROCESS
-:IFKEY Enter :INFOMSG "THIS MESSAGE TEXT IS ONE LINE OF SEVENTY-FIVE CHARACTERS, WHICH IS TOO WIDE"
+:IFKEY Enter :INFOMSG BIG
 :ENDPANEL
 P
+python3 -c 'import sys; sys.stdout.write((("x" * 70 + "\n") * 1000)[:65535])' > "$dir/panels/BIG.MSG"
 "$RZPAN" build "$dir/panels" -o "$dir/RERIZUD.PAN"
 rm -f "$dir/before" "$dir/after" "$dir/rc"
-start_wrapped
+start_wrapped 0x0400
 rz_keys Enter Enter
-rz_screen | grep -q "Error 9 15 0 0" || { echo "the fatal report is not readable on the screen"; rz_screen; exit 1; }
+rz_screen | grep -q "Error 1 0 8 0" || { echo "the fatal report is not readable on the screen"; rz_screen; exit 1; }
 rz_keys a
 same_modes "fatal report" || exit 1
 [ "$(cat "$dir/rc")" = 3 ] || { echo "fatal report: exit code $(cat "$dir/rc")"; exit 1; }

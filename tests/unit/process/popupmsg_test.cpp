@@ -42,6 +42,10 @@ WINDOW *message(u16 mode, s16 type, const std::string &arg) {
     rz_library({{"HELLO.MSG", "Hello there\r\nSecond line\n"},
                 {"EMPTY.MSG", ""},
                 {"ONE.MSG", "X"},
+                {"NOEND.MSG", "The command failed."},
+                {"CRLF.MSG", "One\r\nTwo\r\n"},
+                {"BLANKEND.MSG", "Text\n\n"},
+                {"WIDE.MSG", std::string(80, 'w') + "\nshort\n"},
                 {"NOHELP2.MSG", "No help for this\n"},
                 {"EIGHTCHR.MSG", "Eight\n"},
                 {"MANY.MSG", lines(25, 10) + "\n"}});
@@ -60,14 +64,19 @@ struct Text {
 };
 
 const Text texts[] = {
-    {"a member: its last byte and carriage returns are dropped", "hello",
+    {"a member: its final line end and carriage returns are dropped", "hello",
      "Hello there|Second line|", 6, 24},
+    {"a member without a final line end keeps its last character", "NOEND",
+     "The command failed.|", 5, 25},
+    {"a final carriage return and line end", "CRLF", "One|Two|", 6, 24},
+    {"only the final line end goes, a blank line before it stays", "BLANKEND",
+     "Text|", 6, 24},
     {"an 8-character name is a name", "EIGHTCHR", "Eight|", 5, 24},
     {"an 8-character name without member", "ABCDEFGH",
      "Error 13: ABCDEFGH.MSG|", 5, 28},
     {"9 characters are the text itself", "Nine char", "Nine char|", 5, 24},
     {"an empty member shows an empty text", "EMPTY", NUL + "|", 5, 24},
-    {"a member of one byte shows none of it", "ONE", NUL + "|", 5, 24},
+    {"a member of one byte shows it", "ONE", "X|", 5, 24},
     {"an empty first line still starts the buffer", "\nafter a blank line",
      NUL + "|after a blank line|", 6, 24},
     {"an empty line inside gets no field", "first line\n\nthird",
@@ -81,6 +90,9 @@ const Text texts[] = {
     {"the widest line sets the width", lines(2, 30), lines(1, 30) + "|" +
      std::string(30, 'b') + "|", 6, 36},
     {"74 columns fit", std::string(74, 'x'), std::string(74, 'x') + "|", 5, 80},
+    {"a wider text is cut to 74 columns", std::string(80, 'x'),
+     std::string(74, 'x') + "|", 5, 80},
+    {"so is a wider line of a member", "WIDE", std::string(74, 'w') + "|short|", 6, 80},
 };
 
 TEST(Popupmsg, TextsAndWindowSizes) {
@@ -148,8 +160,9 @@ TEST(Popupmsg, EnterAndHelpButtonsShareThePopupButtonWord) {
     EXPECT_EQ(b[1]->fieldNo, 2);
     EXPECT_EQ(b[1]->rightNo, 1);
     EXPECT_EQ(b[1]->downNo, 2);
-    EXPECT_EQ(w->cursorRow, 0);
-    EXPECT_EQ(w->cursorCol, 0);
+    // The focus is on the message's first line.
+    EXPECT_EQ(w->cursorRow, 2);
+    EXPECT_EQ(w->cursorCol, 2);
 
     w = message(0, MT_INFO, "NOHELP2");
     b = buttons(w);
@@ -159,6 +172,40 @@ TEST(Popupmsg, EnterAndHelpButtonsShareThePopupButtonWord) {
     EXPECT_EQ(b[0]->leftNo, 1);
 }
 
+// In every form of the key area each line lies inside the frame: on a row
+// above the bottom frame row, and the buttons too when there are any.
+TEST(Popupmsg, EveryLineAndButtonIsInsideTheFrame) {
+    for (s16 area : {2, 1, 0}) {
+        for (const char *arg : {"ONE", "HELLO", "MANY"}) {
+            SCOPED_TRACE(testing::Message() << "key area " << area << ", " << arg);
+            rz_world(0);
+            rz_library({{"HELLO.MSG", "Hello there\r\nSecond line\n"},
+                        {"ONE.MSG", "One line\n"},
+                        {"MANY.MSG", lines(25, 10) + "\n"}});
+            rz_window(20, 70, 2, 5, "UNDER");
+            keyAreaMode = area;
+            POPUPMSG(MT_INFO, arg);
+            WINDOW *w = activeWindow;
+            int n = 0;
+            for (VPB *v = w->viewports; v != nullptr; v = v->next) {
+                EXPECT_LE(v->row + v->height, w->height - 1);
+                for (FLD *f = v->fields; f != nullptr; f = f->next) {
+                    EXPECT_GE(f->row, 1);
+                    EXPECT_LT(f->row, w->height - 1) << f->text;
+                    EXPECT_LE(f->col + f->width, w->width - 1) << f->text;
+                    n++;
+                }
+            }
+            EXPECT_EQ(buttons(w).size(), area != 0 ? 2u : 0u);
+            s16 lineCount = std::string(arg) == "ONE" ? 1 : arg[0] == 'H' ? 2 : 20;
+            EXPECT_EQ(n, lineCount + (area != 0 ? 2 : 0));
+            // Frame, blank row, lines, buttons row, frame.
+            EXPECT_EQ(w->height, lineCount + (area != 0 ? 4 : 3));
+            EXPECT_LE(w->row + w->owner->row + w->height, 24);
+        }
+    }
+}
+
 TEST(Popupmsg, WithoutAKeyAreaThereAreNoButtons) {
     rz_world(0);
     rz_library({{"HELLO.MSG", "Hello there\r\nSecond line\n"}});
@@ -166,7 +213,7 @@ TEST(Popupmsg, WithoutAKeyAreaThereAreNoButtons) {
     keyAreaMode = 0;
     POPUPMSG(MT_INFO, "HELLO");
     WINDOW *w = activeWindow;
-    EXPECT_EQ(w->height, 4);  // lines + 2
+    EXPECT_EQ(w->height, 5);  // lines + 3
     ASSERT_NE(w->viewports, nullptr);
     EXPECT_EQ(w->viewports->next, nullptr);
     EXPECT_TRUE(buttons(w).empty());
@@ -200,11 +247,18 @@ TEST(Popupmsg, OpensBelowTheFieldUnderTheCursorAndOwnedByTheTopWindow) {
     EXPECT_EQ(activeWindow->anchorField, nullptr);
 }
 
-TEST(PopupmsgDeath, SeventyFiveColumnsAreAFatalError) {
+// Wider than a pop-up can hold is no reason to end the program: the line
+// is cut and the program goes on.
+TEST(Popupmsg, SeventyFiveColumnsAreCutNotFatal) {
     rz_world(0);
     rz_window(20, 70, 2, 5, "UNDER");
     std::string wide(75, 'x');
-    RZ_EXPECT_FATAL(POPUPMSG(MT_INFO, wide.c_str()), "Error 9 15 0 0 \\(null\\)");
+    POPUPMSG(MT_INFO, wide.c_str());
+    WINDOW *w = activeWindow;
+    ASSERT_TRUE(w->winFlags & WF_MSGPOPUP);
+    EXPECT_EQ(shown(w), std::string(74, 'x') + "|");
+    EXPECT_EQ(w->width, 80);
+    EXPECT_EQ(w->col + w->owner->col, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The display of a spreadsheet cell: a label shows its text after the
-// apostrophe; anything else a blank and its value in hundredths.
+// apostrophe; anything else a blank and its value in hundredths, with its
+// sign and two fraction digits (105 shows as 1.05, -5 as -0.05).
 #include <cstdio>
 #include <cstring>
 
@@ -17,8 +18,11 @@ int ss_show(const char *cellText, char *out, int size) {
     }
     s32 v;
     std::memcpy(&v, cellText + SS_TEXT, sizeof v); // cell byte 19
-    n = std::snprintf(out, (size_t)size, " %u.%u", (unsigned)(u16)(v / 100),
-                      (unsigned)(u16)(v % 100));
+    // Hundredths, signed, always two fraction digits; wide enough for the
+    // most negative value.
+    long long whole = (long long)v / 100, frac = (long long)v % 100;
+    n = std::snprintf(out, (size_t)size, " %s%lld.%02lld", v < 0 ? "-" : "",
+                      whole < 0 ? -whole : whole, frac < 0 ? -frac : frac);
     if (n < 0)
         n = 0;
     if (n > size - 1)

@@ -303,24 +303,28 @@ TEST_F(DrawWorld, SpreadsheetValuesInHundredths) {
         s32 value;
         const char *shown;
     } cells[] = {
-        {"1.05", 105, " 1.5      "},
+        {"1.05", 105, " 1.05     "},
         {"12.75", 12, " 0.12     "},
         {"'Total", 0, "Total     "},
-        {"", 0, " 0.0      "},
+        {"", 0, " 0.00     "},
         {"A1*100", 123456, " 1234.56  "},
+        {"0-5", -5, " -0.05    "},
+        {"99999999", 99999999, " 999999.99"},
+        {"", -2147483647 - 1, " -21474836"}, // too wide: cut at the cell's edge
     };
-    std::vector<char> block(24 * 5, 0);
-    for (int i = 0; i < 5; i++) {
+    const int n = (int)(sizeof cells / sizeof cells[0]);
+    std::vector<char> block(24 * n, 0);
+    for (int i = 0; i < n; i++) {
         char *cell = &block[24 * i];
         cell[0] = 68;
         std::strncpy(cell + 1, cells[i].text, 18);
         std::memcpy(cell + 19, &cells[i].value, 4);
         cell[23] = 'W';
     }
-    MKARRAY(block.data(), 5, 10, 10, 24, 5, 1, 0, 0, nullptr, 16, 0, nullptr, 1, 2, 0, 0, 0);
+    MKARRAY(block.data(), 5, 10, 10, 24, (s16)n, 1, 0, 0, nullptr, 16, 0, nullptr, 1, 2, 0, 0, 0);
     for (FLD *f = body->fields; f; f = f->next)
         DRWFIELD(win, f);
-    for (int i = 0; i < 5; i++) {
+    for (int i = 0; i < n; i++) {
         EXPECT_EQ(at((s16)(5 + i), 10, 10), cells[i].shown) << cells[i].text;
         EXPECT_EQ(code((s16)(5 + i), 10), 4u);
     }

@@ -82,7 +82,13 @@ TEST_F(Sheet, ShowValuesAndLabels) {
         s32 value;
         const char *shown;
     } cases[] = {
-        {"", 105, " 1.5"}, {"", 1275, " 12.75"}, {"", 12, " 0.12"}, {"", 0, " 0.0"},
+        // Hundredths, signed, two fraction digits.
+        {"", 105, " 1.05"}, {"", 1275, " 12.75"}, {"", 12, " 0.12"}, {"", 5, " 0.05"},
+        {"", 0, " 0.00"}, {"", 100, " 1.00"}, {"", -5, " -0.05"}, {"", -105, " -1.05"},
+        {"", -100, " -1.00"}, {"", 99999999, " 999999.99"},
+        {"", 2147483647, " 21474836.47"}, {"", -2147483647 - 1, " -21474836.48"},
+        {"1+2", 300, " 3.00"},
+
         {"'Total", 0, "Total"}, {"'", 0, ""}, {"'ABCDEFGHIJKLMNOPQ", 0, "ABCDEFGHIJKLMNOPQ"},
     };
     for (const auto &c : cases) {
@@ -93,6 +99,25 @@ TEST_F(Sheet, ShowValuesAndLabels) {
         int n = ss_show(cellText, out, (int)sizeof out);
         EXPECT_STREQ(out, c.shown);
         EXPECT_EQ(n, (int)std::strlen(c.shown));
+    }
+}
+
+// A buffer too small for the value keeps its first characters, ended.
+TEST_F(Sheet, ShowCutsToTheRoomGiven) {
+    char cellText[SS_TEXT + 4] = {};
+    s32 v = -2147483647 - 1;
+    std::memcpy(cellText + SS_TEXT, &v, 4);
+    const struct {
+        int size;
+        const char *shown;
+    } cases[] = {{11, " -21474836"}, {4, " -2"}, {1, ""}};
+    for (const auto &c : cases) {
+        char out[16];
+        std::memset(out, 'z', sizeof out);
+        int n = ss_show(cellText, out, c.size);
+        EXPECT_STREQ(out, c.shown) << c.size;
+        EXPECT_EQ(n, (int)std::strlen(c.shown)) << c.size;
+        EXPECT_EQ(out[c.size], 'z') << c.size; // nothing written past the room
     }
 }
 

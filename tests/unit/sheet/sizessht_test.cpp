@@ -133,7 +133,7 @@ TEST(Sizessht, GridRowsAndScrollBars) {
 
     WINRDRAW();
     EXPECT_EQ(rz_cells(w, 4, 1, 25), "Row     A         B      ");
-    EXPECT_EQ(rz_cells(w, 5, 1, 14), " 1   0.0      ");
+    EXPECT_EQ(rz_cells(w, 5, 1, 14), " 1   0.00     ");
     EXPECT_EQ(rz_cells(w, 13, 1, 3), " 9 ");
 
     // With character marks the last row is a grid row and "More:" indicators

@@ -49,6 +49,9 @@ u16 MKHELP(FLD *field) {
         }
         height = 10;
         width = helpWidth(name);
+        if (width > 80)
+            width = 80; // a name may ask for up to 89 columns
+
         if (row + 10 > 24)
             row = field != nullptr ? (s16)(row - 11) : (s16)14;
         if (row < 0)

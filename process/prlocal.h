@@ -31,6 +31,13 @@ FLD *pr_fieldat(WINDOW *w, s16 row, s16 col);
 // owner (or from the screen when owner is null).
 void pr_anchorpos(WINDOW *w, const FLD *f, WINDOW *owner, s16 *row, s16 *col);
 
+// A window's geometry made to fit the 25 x 80 screen: no larger than it
+// (pr_fitscreen), and for a window placed from the screen's corner, moved
+// so that all of it lies on the screen (pr_onscreen). Sizes of 0 or less
+// are left as they are: no window is opened for them.
+void pr_fitscreen(s16 *height, s16 *width);
+void pr_onscreen(s16 *row, s16 *col, s16 *height, s16 *width);
+
 // Blanks the selection entry fields (32004) of the active window.
 void pr_blanksel(void);
 

@@ -47,6 +47,9 @@ u16 pr_actpopup(DMP *a) {
     FLD *anchor = row == 0 && col == 0 && from != nullptr
                       ? pr_fieldat(from, from->cursorRow, from->cursorCol)
                       : nullptr;
+    // Its place counts from its owner; the pop-up layout keeps it on the
+    // screen once it is no larger than the screen.
+    pr_fitscreen(&height, &width);
     WINDOW *n = svc.MKWINDOW(height, width, nullptr, SIZEXIT, WS_POPUP);
     if (n == nullptr) {
         core_trace(4, RN_PROCESS, "NULL MKWINDOW");
@@ -85,6 +88,7 @@ u16 pr_actwindow(DMP *a) {
                 std::strncmp(title + 1, "Help", 4) == 0;
 
     bool mfi = (modeFlags & MF_MFI) != 0, cua = (modeFlags & MF_CUA) != 0;
+    pr_onscreen(&row, &col, &height, &width);
     WINDOW *n;
     if ((mfi || cua) && help) {
         n = svc.MKWINDOW(height, width, title, SIZEXIT, 0);

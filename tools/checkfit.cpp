@@ -266,8 +266,8 @@ void inspect(CheckRun &run, const Ctx &c, WINDOW *w, const PanelSeen &seen) {
         run.note(n.at, false, n.text, "NOROOM");
 }
 
-// A :WINDOW or :POPUP that places its window where it cannot be seen, or
-// gives it no size. owner is the window the rule's panel is shown in.
+// A :WINDOW or :POPUP that places its window off the screen (the program
+// moves it onto the screen), or gives it no size. owner is the window the rule's panel is shown in.
 void geometry(CheckRun &run, const RuleMade &r, const Place &at, const WINDOW *owner) {
     WindowPlace wp = window_place(r.text);
     bool popup = r.code == RA_POPUP;
@@ -287,7 +287,8 @@ void geometry(CheckRun &run, const RuleMade &r, const Place &at, const WINDOW *o
             if (wp.height > SCREEN_ROWS || wp.width > SCREEN_COLS)
                 run.note(at, false, std::string(tag) + " makes a " +
                          std::to_string(wp.height) + " x " + std::to_string(wp.width) +
-                         " window, larger than the screen (25 x 80)", "OFFSCREEN");
+                         " window, larger than the screen (25 x 80); the program makes it"
+                         " as large as the screen", "OFFSCREEN");
             return;
         }
         // Its place counts from the window that owns it.
@@ -301,8 +302,8 @@ void geometry(CheckRun &run, const RuleMade &r, const Place &at, const WINDOW *o
         run.note(at, false, std::string(tag) + " puts its " + std::to_string(wp.height) +
                  " x " + std::to_string(wp.width) + " window at row " +
                  std::to_string(row) + ", column " + std::to_string(col) +
-                 " of the screen, where part of it is off the screen (25 x 80)",
-                 "OFFSCREEN");
+                 " of the screen, where part of it is off the screen (25 x 80); the"
+                 " program moves it onto the screen", "OFFSCREEN");
 }
 
 struct Walk {

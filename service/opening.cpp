@@ -92,8 +92,11 @@ void svc_opening_show(void) {
     centred(7, "Interactive panels for menu-driven terminal tools,", SC_INSIDE);
     centred(8, "in the manner of the Common User Access guidelines.", SC_INSIDE);
     library_line(11);
-    centred(13, "Tab and the arrows move, Enter selects, F1 helps, F3 leaves.", SC_INSIDE);
-    centred(20, "Press Enter to begin, or Esc to leave.", SC_INSIDE);
+    // Only the lines below act here; the keys of the panels come after.
+    centred(13, "In the panels Tab and the arrows move, Enter selects,", SC_INSIDE);
+    centred(14, "F1 helps and F3 leaves.", SC_INSIDE);
+    centred(20, "Press Enter to begin; Esc or F12 leaves. The buttons take a click.",
+            SC_INSIDE);
     text_at(23, 25, "[    Enter     ]", SC_BUTTON);
     text_at(23, 45, "[   Cancel   ]", SC_BUTTON);
     svcState.model.opening = 1;

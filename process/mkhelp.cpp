@@ -26,8 +26,16 @@ static s16 helpWidth(const char *name) {
     return 35;
 }
 
+static bool inStack(const WINDOW *w) {
+    for (WINDOW *x = svc.TOPWIN(254, 255); x != nullptr; x = x->below)
+        if (x == w)
+            return true;
+    return false;
+}
+
 u16 MKHELP(FLD *field) {
     core_trace(1, RN_MKHELP, nullptr);
+    WINDOW *from = activeWindow;
     const char *name = field != nullptr && field->help != nullptr ? field->help
                        : (modeFlags & MF_MFI)                    ? MFIHELP
                                                                  : DEFHELP;
@@ -80,12 +88,17 @@ u16 MKHELP(FLD *field) {
     if (MKPANEL(name) == 0) {
         SIZEXIT();
     } else {
-        // The report left its message or the error editor on top.
-        if (activeWindow != nullptr)
-            RMWINDOW(activeWindow);
-        // Cut so that the message stays within its 74 columns.
+        // The report has removed the faulty help panel together with its
+        // window (its only panel) and left the error's message, or the
+        // error editor, on top: that is what the user must read, so it
+        // stays, and this message, which names the file, comes over it.
+        // It opens at the field help was asked for, as the error's did.
+        // Cut so that the message stays within its 74 columns; no line end,
+        // which would show in the pop-up's title.
+        if (from != nullptr && inStack(from))
+            activeWindow = currentWindow = from;
         char text[80];
-        std::snprintf(text, sizeof text, "Help panel file%.55s.UIA\n", name);
+        std::snprintf(text, sizeof text, "Help panel file %.54s.UIA", name);
         POPUPMSG(MT_INFO, text);
     }
     core_trace(2, RN_MKHELP, nullptr);

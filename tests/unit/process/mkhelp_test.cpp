@@ -97,20 +97,39 @@ TEST(Mkhelp, DefaultPanelsAndStyles) {
     }
 }
 
+// The user reads which help panel failed, in a message whose title shows
+// no control character, and then the panel error's own message, which
+// stays; the help window is gone. With the error editor (mode flag
+// 0x0800) the editor stays too.
 TEST(Mkhelp, AFaultyHelpPanelEndsInAMessageNamingItsFile) {
-    helpWorld(0);
-    WINDOW *under = rz_window(20, 60, 2, 5, "UNDER");
-    FLD field = {};
-    char name[] = "BADHELP";
-    field.help = name;
-    EXPECT_EQ(MKHELP(&field), 1);
+    for (u16 mode : {(u16)0, (u16)MF_ERREDIT}) {
+        SCOPED_TRACE(mode);
+        helpWorld(mode);
+        WINDOW *under = rz_window(20, 60, 2, 5, "UNDER");
+        FLD field = {};
+        char name[] = "BADHELP";
+        field.help = name;
+        EXPECT_EQ(MKHELP(&field), 1);
 
-    WINDOW *w = activeWindow;
-    ASSERT_TRUE(w->winFlags & WF_MSGPOPUP);
-    EXPECT_EQ(w->kind, 4);
-    EXPECT_EQ(firstLine(w), "Help panel fileBADHELP.UIA");
-    // The help window and the panel error's own message are gone.
-    EXPECT_EQ(w->below, under);
+        WINDOW *w = activeWindow;
+        ASSERT_TRUE(w->winFlags & WF_MSGPOPUP);
+        EXPECT_EQ(w->kind, 4);
+        EXPECT_EQ(firstLine(w), "Help panel file BADHELP.UIA");
+        EXPECT_STREQ(w->title, "Help panel file BADHELP.UIA");
+        EXPECT_EQ(w->height, 5); // one line
+        // Below it the panel error's message; no help window is left.
+        bool errorShown = false;
+        for (WINDOW *x = w->below; x != nullptr; x = x->below) {
+            EXPECT_NE(x->kind, WK_HELP);
+            if ((x->winFlags & WF_MSGPOPUP) && std::strcmp(x->title, "BADTAG") == 0)
+                errorShown = true;
+        }
+        EXPECT_TRUE(errorShown);
+        WINDOW *bottom = w;
+        while (bottom->below != nullptr)
+            bottom = bottom->below;
+        EXPECT_EQ(bottom, under);
+    }
 }
 
 } // namespace

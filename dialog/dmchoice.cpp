@@ -6,6 +6,7 @@
 #include "core/dmstate.h"
 #include "core/fldtext.h"
 #include "core/modes.h"
+#include "core/svc.h"
 #include "dialog/dialog.h"
 #include "dialog/keys.h"
 #include "layout/layout.h"
@@ -86,8 +87,7 @@ static void selectionEntry(DMCYCLE *c) {
     for (; before && QFLDSTOP(before); before = before->prev) {
         FLDDESEL(before);
         if (startsWith(before, n)) {
-            FLDSEL(before);
-            found = true;
+            found = FLDSEL(before) != 0; // an inactive choice is no match
             break;
         }
     }
@@ -111,7 +111,23 @@ static bool confirms(FLD *f, u16 k) {
     return dm_mnem(k, f) || (f->numberChar != 0 && k == f->numberChar);
 }
 
+// An inactive choice takes the cursor but no selection: a key that would
+// select or confirm it beeps and is spent.
+static bool refused(DMCYCLE *c) {
+    FLD *f = currentField;
+    if (!f || !(f->flags & FF_INACTIVE) || !core_ischoice(QFLDTYPE(f)) || c->key == 0)
+        return false;
+    bool toggles = !(modeFlags & MF_MFI) && (c->key == '/' || c->key == ' ');
+    if (!toggles && (entryPending || c->accel || !confirms(f, c->key)))
+        return false;
+    svc.BEEP();
+    c->key = KEY_NONE;
+    return true;
+}
+
 void dm_choice(DMCYCLE *c) {
+    if (refused(c))
+        return;
     if (!(modeFlags & MF_MFI) && (c->key == '/' || c->key == ' ')) {
         if (currentField)
             toggle(c);

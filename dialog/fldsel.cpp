@@ -44,7 +44,8 @@ static void redrawContents(FLD *cell) {
 }
 
 s16 FLDSEL(FLD *field) {
-    if (!field)
+    // An inactive choice is never selected, by the user or on its behalf.
+    if (!field || (field->flags & FF_INACTIVE))
         return 0;
     core_trace(1, RN_FLDSEL, nullptr);
     char note[48];

@@ -101,6 +101,8 @@ static void choice(DRAW *d) {
                 ly_puts(w, d->row, before2, 2, AT_MARK, GL_GROUP);
         }
     }
+    if (f->flags & FF_INACTIVE)
+        d->code = (u16)(AT_INACTIVE | (d->code & (AT_CURSOR | AT_SELECTED)));
     if (f->mnemPos != 0)
         d->mnemCode = (s16)d->code;
 }

@@ -313,6 +313,10 @@ static void type(WINDOW *w, u16 key, s16 t, s16 L, s16 R) {
         return;
     }
     if (t == FK_MCHOICE && w->cursorRow == f->row && w->cursorCol == f->col) {
+        if (key < 0x100 && (f->flags & FF_INACTIVE)) {
+            svc.BEEP(); // an inactive choice is not selected
+            return;
+        }
         if (key < 0x100) {
             svc.FILLCELL(w, f->row, f->col, 1, AT_ENTRY, (u8)key);
             w->cursorCol++;

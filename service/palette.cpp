@@ -95,6 +95,7 @@ static Role role_of(u8 code, s16 kind) {
     }
     u8 base = code & 0x1F;
     bool cur = code & 0x20, sel = code & 0x40;
+    if ((code & 0x9F) == 24) return cur ? R_CURSOR : R_DISABLED; // an inactive choice
     switch (base) {
     case 1:
         return cur ? R_CURSOR : R_ENTRY;

@@ -25,6 +25,10 @@ constexpr u16 AT_SEPARATOR = 20;
 constexpr u16 AT_LEADER = 26;    // the dots after a prompt
 constexpr u16 AT_SHAFT = 45;     // scroll-bar shafts and the horizontal slider
 constexpr u16 AT_ARROW = 46;     // a scroll arrow that can scroll
+// An inactive choice (:INACSCHOICE, :INACMCHOICE): drawn unavailable, a
+// dim look; the cursor and selection bits are added to it as to a kind.
+// No kind has this value, so the low five bits tell it apart.
+constexpr u16 AT_INACTIVE = 24;
 
 // Codes the drawing tells apart: a kind with its marks.
 constexpr u16 AT_SCHOICE_CUR = FK_SCHOICE + AT_CURSOR;

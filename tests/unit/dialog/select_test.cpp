@@ -35,6 +35,27 @@ TEST_F(Select, OneMemberPerGroup) {
     }
 }
 
+// An inactive choice of any choice kind is never selected: its group's
+// word keeps the member it held, and nothing is to be redrawn.
+TEST_F(Select, InactiveChoicesAreNeverSelected) {
+    for (s16 kind : {4, 7, 10, 11}) {
+        SCOPED_TRACE(kind);
+        s16 word = 0;
+        FLD *a = field(3, 2, 8, kind, " A ", &word, 21);
+        FLD *off = field(4, 2, 8, kind, " Off ", &word, 22);
+        off->flags |= FF_INACTIVE;
+        redrawField = 0;
+        EXPECT_EQ(FLDSEL(off), 0);
+        EXPECT_EQ(word, 0);
+        EXPECT_EQ(redrawField, 0);
+        FLDSEL(a);
+        EXPECT_EQ(FLDSEL(off), 0);
+        EXPECT_EQ(word, 21);
+        EXPECT_TRUE(QFLDSEL(a));
+        EXPECT_FALSE(QFLDSEL(off));
+    }
+}
+
 TEST_F(Select, LoneMultipleChoiceUsesItsGroupWord) {
     s16 group = 0;
     FLD *m = field(3, 2, 8, 7, " M ", &group, 5);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/attrs.h"
 #include "tests/unit/layout/layfix.h"
 
 namespace {
@@ -295,6 +296,30 @@ TEST_F(DrawWorld, GroupedChoicesAndMultipleChoiceBoxes) {
     lone = 9;
     DRWFIELD(win, m);
     EXPECT_EQ(at(6, 8, 2), "\xEF\xF0");
+}
+
+// An inactive choice is drawn in its own code, with the cursor and
+// selection bits on it; its marks before it stay those of its kind.
+TEST_F(DrawWorld, InactiveChoicesHaveTheirOwnCode) {
+    s16 single = 0, group = 0;
+    char one[] = " 1. Off ", two[] = " Box ";
+    FLD *s = MKFIELD(one, 3, 10, 1, 8, FK_SCHOICE, &single, FF_INACTIVE, 7, 7, 7, 7, 7,
+                     nullptr);
+    FLD *m = MKFIELD(two, 5, 10, 1, 5, FK_MCHOICE, &group, FF_INACTIVE, 8, 8, 8, 8, 8,
+                     nullptr);
+    DRWFIELD(win, s);
+    DRWFIELD(win, m);
+    EXPECT_EQ(code(3, 10), AT_INACTIVE);
+    EXPECT_EQ(code(5, 10), AT_INACTIVE);
+    EXPECT_EQ(at(5, 8, 2), "\xED\xEE"); // its empty box, in the marks' code
+    EXPECT_EQ(code(5, 8), AT_MARK);
+    win->curField = 7;
+    DRWFIELD(win, s);
+    EXPECT_EQ(code(3, 10), AT_INACTIVE + AT_CURSOR);
+    // Without the flag the same choice is drawn as ever.
+    s->flags = 0;
+    DRWFIELD(win, s);
+    EXPECT_EQ(code(3, 10), AT_SCHOICE_CUR);
 }
 
 TEST_F(DrawWorld, SpreadsheetValuesInHundredths) {

@@ -53,4 +53,23 @@ TEST(Palette, CursorSelectionAndMnemonicsStandOut) {
     }
 }
 
+// An inactive choice (code 24) looks unavailable: dim beside a choice of
+// either kind, in colour and in monochrome, selected or not; the cursor
+// still shows on it.
+TEST(Palette, InactiveChoicesLookUnavailable) {
+    for (s16 kind : KINDS) {
+        SCOPED_TRACE(kind);
+        for (u8 code : {24, 24 + 0x40}) {
+            for (u8 choice : {4, 7, 11}) {
+                EXPECT_NE(svc_pal_colour(code, kind), svc_pal_colour(choice, kind));
+                EXPECT_NE(svc_pal_mono(code, kind), svc_pal_mono(choice, kind));
+            }
+            EXPECT_EQ(svc_pal_colour(code, kind), svc_pal_colour(13, kind)); // as a dead arrow
+            EXPECT_TRUE(svc_pal_mono(code, kind) & PM_DIM);
+        }
+        EXPECT_EQ(svc_pal_colour(24 + 0x20, kind), svc_pal_cursor(kind));
+        EXPECT_TRUE(svc_pal_mono(24 + 0x20, kind) & PM_REVERSE);
+    }
+}
+
 } // namespace

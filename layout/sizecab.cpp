@@ -1,6 +1,8 @@
 // SIZECAB: the bottom lines of a panel window: the function-key area (one
 // or two lines of push buttons joined into one cursor ring) and, in the MFI
-// presentation, the "Selection ===> " line.
+// presentation, the "Selection ===> " line of a window that has a
+// selection-entry viewport. No panel makes one: the MFI presentation takes
+// its numbers in the entry field beside each group of choices instead.
 #include <cstring>
 
 #include "core/dmstate.h"

@@ -41,7 +41,8 @@ extern char selEntryBuf[3];  // the two-character "Selection ===> " entry
 // the bar viewport's area and fields.
 s16 SIZEAAB(WINDOW *window, DMF *dmf, s16 rows);
 // Lays out the bottom lines of window: the function-key area's items and,
-// in the MFI presentation, the "Selection ===> " line (its entry blanked).
+// in the MFI presentation with a selection-entry viewport (which no panel
+// makes), the "Selection ===> " line (its entry blanked).
 // Returns the rows used. Changes those viewports' areas and fields and
 // selEntryBuf.
 s16 SIZECAB(WINDOW *window, DMF *dmf);

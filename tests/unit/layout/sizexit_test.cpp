@@ -209,6 +209,28 @@ TEST(Sizexit, MfiFieldsWithoutTextsStayOffTheFrame) {
     EXPECT_EQ(entry->col, c[0]->col);
 }
 
+// The MFI presentation's bottom lines are the function-key area and its
+// separator: no panel makes a selection-entry viewport, so no "Selection
+// ===> " line shows; numbers go into the entry beside each group.
+TEST(Sizexit, MfiHasNoSelectionLine) {
+    WINDOW *w = rz_lay(":ACTIONBAR\n:ACTION 10 File\n:SCHOICE 11 Open\n:ENDACTIONBAR\n"
+                       ":SCHOICE 1 One\n:SCHOICE 2 Two\n:COMMON\n:ACTION 32000 F1=Help\n"
+                       ":ENDCOMMON\n:PROCESS\n:IFKEY F3 :QUIT\n:ENDPANEL\n",
+                       27, 82, MF_MFI, -2, -1);
+    for (VPB *vp = w->viewports; vp; vp = vp->next) {
+        EXPECT_NE(vp->kind, VK_SELENTRY);
+        for (FLD *f = vp->fields; f; f = f->next) {
+            if (f->text != nullptr) {
+                EXPECT_EQ(std::string(f->text).find("Selection"), std::string::npos);
+            }
+        }
+    }
+    WINRDRAW();
+    for (int r = 0; r < 25; r++)
+        EXPECT_EQ(rz_row(r).find("==="), std::string::npos) << r;
+    EXPECT_EQ(rz_kind(w, FK_ENTRY).size(), 1u); // the group's entry
+}
+
 TEST(Sizexit, RefitOnlySetsWidths) {
     WINDOW *w = rz_lay(":SCHOICE 1 One\n", 16, 50);
     w->winFlags |= WF_REFIT;

@@ -5,6 +5,7 @@
 // and in a message pop-up its text.
 #include "tests/unit/dialog/fixture.h"
 
+#include "core/fldtext.h"
 #include "service/keycodes.h"
 
 namespace {
@@ -104,6 +105,58 @@ TEST(Focus, TheCursorCellStandsOnTheFocusedElement) {
         EXPECT_EQ(fr, r) << c.on;
         EXPECT_GE(fc, col) << c.on;
         EXPECT_LT(fc, col + f->width) << c.on;
+    }
+}
+
+// In a scrolling list, a radio group and a check box, wherever the keys
+// take the cursor, the focus cell is on the element the dialog holds,
+// whose text the screen shows on that row.
+TEST(Focus, ListsAndGroupsHaveTheFocusOnTheElementMovedTo) {
+    const char *const LISTS = ":PANELTITLE Lists\n"
+                              ":SCRLSELFLD 1\n"
+                              ":SCHOICE Alpha\n:SCHOICE Beta\n:SCHOICE Gamma\n"
+                              ":SCHOICE Delta\n:SCHOICE Epsilon\n:SCHOICE Zeta\n"
+                              ":ENDSELFLD\n"
+                              ":MCHOICE1 10 Plain\n:MCHOICE1 11 Recycled\n"
+                              ":MCHOICE2 12 Receipt\n"
+                              ":PROCESS\n:IFKEY F3 :QUIT\n:ENDPANEL\n";
+    const char *const keys[] = {
+        "",
+        "key Down\n",
+        "key Tab\n",
+        "key Tab\nkey Down\n",
+        "key Tab\nkey Tab\n",
+        "key Tab\nkey Tab\nkey Tab\nkey Down\nkey Down\n",
+        "key Tab\nkey Tab\nkey Tab\nkey End\n",
+    };
+    for (const char *k : keys) {
+        SCOPED_TRACE(k);
+        rz_world(0, (std::string(k) + "key F2\n").c_str());
+        rz_library({{"START.UIA", LISTS}});
+        WINDOW *w = rz_window(16, 50, 4, 15, "Lists");
+        mainWindow = w;
+        ASSERT_EQ(MKPANEL("START"), 0);
+        SIZEXIT();
+        DIALMGR(EXITKEYS);
+        WINRDRAW();
+        ASSERT_TRUE(currentField != nullptr);
+        std::string want = core_fldshown(currentField);
+        want = want.substr(0, want.find_last_not_of(" \0") + 1);
+        want = want.substr(want.find_first_not_of(' '));
+        int fr = -1, fc = -1;
+        ASSERT_TRUE(focusCell(&fr, &fc));
+        s16 r = currentField->row, col = currentField->col;
+        ABSCOORD(w, &r, &col);
+        EXPECT_EQ(fr, r);
+        EXPECT_GE(fc, col);
+        EXPECT_LT(fc, col + currentField->width);
+        std::string shownThere;
+        for (int x = col; x < 80; x++)
+            shownThere += (char)rz_char(fr, x);
+        size_t at = shownThere.find_first_not_of(' ');
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(shownThere.compare(at, want.size(), want), 0)
+            << "'" << shownThere << "' '" << want << "'";
     }
 }
 

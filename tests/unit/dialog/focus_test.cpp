@@ -6,6 +6,7 @@
 #include "tests/unit/dialog/fixture.h"
 
 #include "core/fldtext.h"
+#include "service/cursor.h"
 #include "service/keycodes.h"
 
 namespace {
@@ -37,15 +38,11 @@ WINDOW *openMain(u16 mode, const std::string &script) {
     return w;
 }
 
-// The screen cell the terminal keeps its cursor on: the active window's
-// cursor cell, as the service takes it when the program waits for input.
+// The screen cell the terminal keeps its cursor on, as the service took
+// it when the dialog last waited for input: the active window's cursor
+// cell, shown or not.
 bool focusCell(int *row, int *col) {
-    WINDOW *w = activeWindow;
-    s16 r = w->cursorRow, c = w->cursorCol;
-    ABSCOORD(w, &r, &c);
-    *row = r;
-    *col = c;
-    return r >= 0 && r < 25 && c >= 0 && c < 80;
+    return svc_cursor_focus(row, col);
 }
 
 // The display field of the active window whose text starts with these

@@ -86,9 +86,12 @@ static void emit_cells(int row, int col, const TCELL *want, TCELL *shown, int n)
         }
         // (libvterm 0.1.4 takes the cursor past the margin after a repeat
         // that stops one short of it: the cell there is written on its own.)
+        // Only a one-byte glyph is repeated: tmux repeats the last byte, not
+        // the last character, so a repeated box line would shrink to one.
         int reps = col + c + run == t.cols - 1 ? run - 1 : run;
-        if (reps >= 2 && caps.rep.fast && !unwritable(row, col + c + reps - 1) &&
-            svc_parm_len(caps.rep, reps, 0) < glyph_len(want[c]) * (reps - 1)) {
+        if (reps >= 2 && caps.rep.fast && glyph_len(want[c]) == 1 &&
+            !unwritable(row, col + c + reps - 1) &&
+            svc_parm_len(caps.rep, reps, 0) < reps - 1) {
             // The character once, then the repeat says how many in all.
             svc_out_glyph(want[c]);
             svc_out_parm(caps.rep, reps, 0);

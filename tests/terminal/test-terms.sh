@@ -1,4 +1,5 @@
-# START on the terminals terminfo describes beside xterm: the Linux
+# START on the terminals terminfo describes: xterm (whose repeat of a
+# character tmux honours only for one-byte characters), the Linux
 # console (eight colours, and no underline with colour: ncv) and a VT100
 # (no colour at all). The text is the headless dump's, and every mark
 # stays visible: each mnemonic letter has other attributes than the
@@ -21,7 +22,7 @@ marked() {
         { echo "$1: the mnemonic $3 of $3$4 does not stand out"; cat -v <<< "$row"; return 1; }
 }
 
-for term in linux vt100; do
+for term in xterm-256color linux vt100; do
     rz_launch "cd '$dir' && TERM=$term LANG=C.UTF-8 LC_ALL=C.UTF-8 '$RERIZUD'; sleep 60"
     rz_keys Enter
     rz_same "START on $term" "$want_start" "$(rz_screen)" || exit 1

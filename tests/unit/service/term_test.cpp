@@ -208,8 +208,11 @@ TEST_F(Term, AChangeSendsItsCheapestBytes) {
              svc_term_present();
              t.FILLCELL(w, 5, 11, 1, 0, 'b');
          }, "", 1},
-        {"a run of one glyph, repeated", [](WINDOW *w) { t.FILLCELL(w, 6, 2, 40, 0, 0xC4); },
+        {"a run of one glyph, repeated", [](WINDOW *w) { t.FILLCELL(w, 6, 2, 40, 0, 'x'); },
          "b", 30},
+        // tmux repeats a character's last byte only: a box line goes out whole.
+        {"a run of a box line, written out", [](WINDOW *w) { t.FILLCELL(w, 9, 2, 40, 0, 0xC4); },
+         "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80", 140},
         {"a run of blanks in a colour, erased", [](WINDOW *w) {
              t.FILLCELL(w, 7, 2, 40, 0, 'x');
              svc_term_present();

@@ -9,8 +9,8 @@
 //
 // Built with -DRZ_FUZZ=ON (clang). Run with a corpus directory to fuzz, or
 // with files to run each of them once:
-//   fuzz_mkpanel -max_total_time=600 tests/fuzz/corpus
-//   fuzz_mkpanel tests/fuzz/corpus/*
+//   fuzz_mkpanel -max_total_time=600 -dict=tests/fuzz/mkpanel.dict tests/fuzz/corpus/mkpanel
+//   fuzz_mkpanel tests/fuzz/corpus/mkpanel/*
 #include <unistd.h>
 
 #include <cstdio>

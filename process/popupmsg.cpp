@@ -27,8 +27,10 @@ enum { MAXLINES = MSGLINES, MINWIDTH = 18, MAXWIDTH = MSGWIDTH };
 char *pr_msgmember(int i) {
     u16 len = libLength[i];
     u16 limit = len > 0 ? (u16)(len - 1) : 0;
-    if (limit == 0xFFFF)
-        limit = 0xFFFE;
+    // A guarded block describes at most 0xFFFF bytes with its own 9; a
+    // message shows far fewer than the bytes beyond that.
+    if (limit > 0xFFFF - 9 - 1)
+        limit = 0xFFFF - 9 - 1;
     char *buf = (char *)SYSALLOC((u16)(limit + 1));
     long keep = std::ftell(libFile);
     if (std::fseek(libFile, (long)libOffset[i], SEEK_SET) == 0) {

@@ -1,14 +1,14 @@
 // Fuzz target of the library loader: arbitrary bytes are RERIZUD.PAN, and
-// LIBLOAD reads its directory (count, entries, sizes, names). A library it
-// takes must describe only bytes inside the file; one it refuses must
-// leave nothing open or held. Every member it takes is then read as the
+// core_libload reads its directory (count, entries, sizes, names). A
+// library it takes must describe only bytes inside the file; one it
+// refuses must leave nothing open or held. Every member it takes is then read as the
 // program reads members, panel text with its includes and message text, so
 // that offsets and lengths past the file, names of any bytes and includes
 // across members all get used. (Building panels is fuzz_mkpanel's part.)
 //
 // Built with -DRZ_FUZZ=ON (clang). Run with a corpus directory to fuzz, or
 // with files to run each of them once:
-//   fuzz_library -max_len=70000 -dict=tests/fuzz/library.dict tests/fuzz/corpus/library
+//   fuzz_library -max_len=90000 -dict=tests/fuzz/library.dict tests/fuzz/corpus/library
 //   fuzz_library tests/fuzz/corpus/library/*
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (f == nullptr || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
         std::abort();
 
-    s16 result = LIBLOAD();
+    s16 result = core_libload();
     if (result != 0) {
         if (result != 12)
-            fail("LIBLOAD gave an unknown result", result);
+            fail("core_libload gave an unknown result", result);
         if (libFile != nullptr)
             fail("a refused library stays open");
         if (TOTALLOC != 0)
@@ -92,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
 
     for (int i = 0; i < LIBENTRIES; i++) {
         // RDPANEL finds members by name: the first of equal names.
-        if (LIBFIND(libName[i]) != i)
+        if (core_libfind(libName[i]) != i)
             continue;
         read_panel(i);
-        char *msg = msgMember(i);
+        char *msg = pr_msgmember(i);
         if (std::strlen(msg) > libLength[i])
             fail("a message longer than its member", i);
         SYSFREE(msg, 0, 0);

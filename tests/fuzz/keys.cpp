@@ -6,9 +6,10 @@
 // events.
 //
 // What the backend relies on: a result takes no more bytes than there are
-// and a key or report at least one; "more to come" is never the answer
-// once the escape delay is over, nor for a full input buffer (the backend
-// would wait for bytes it has no room for); events stay on the screen.
+// and a key, report or paste mark at least one; "more to come" is never
+// the answer once the escape delay is over, nor for a full input buffer
+// (the backend would wait for bytes it has no room for); a paste types
+// only characters; events stay on the screen.
 //
 // Input: byte 0: bit 0 UTF-8, bits 1-3 the number of sequences of the
 // terminal's description that follow, bit 4 a terminal smaller than the
@@ -51,8 +52,10 @@ void check_result(const KDRESULT &r, int len, bool final) {
         return;
     case KD_KEY:
     case KD_MOUSE:
+    case KD_PASTE:
+    case KD_PASTE_END:
         if (r.used < 1 || r.used > len)
-            fail("a key or report takes a wrong count of bytes", r.used, len);
+            fail("a key, report or paste mark takes a wrong count of bytes", r.used, len);
         break;
     case KD_NONE:
         if (r.used < 0 || r.used > len)
@@ -65,20 +68,36 @@ void check_result(const KDRESULT &r, int len, bool final) {
         fail("a report of a fifth button", r.mouse.button);
 }
 
+void decode(const unsigned char *in, int len, bool final, bool pasting, const KDSEQ *seqs,
+            int nseqs, bool utf8, KDRESULT *r) {
+    if (pasting)
+        svc_paste_decode(in, len, final, utf8, r);
+    else
+        svc_key_decode(in, len, final, seqs, nseqs, utf8, r);
+    check_result(*r, len, final);
+    if (pasting && r->kind != KD_MORE && r->kind != KD_KEY && r->kind != KD_PASTE_END)
+        fail("a paste gives something else than text or its end", r->kind);
+    // Nothing pasted may act as Enter, Esc, Tab or another key.
+    if (pasting && r->kind == KD_KEY && (r->key < 0x20 || r->key == 0x7F || r->key > 0xFF))
+        fail("a paste types a key that is no character", r->key);
+}
+
 // Decodes as the backend does without waiting: everything there is,
-// taken as final when it asks for more.
+// taken as final when it asks for more; inside a bracketed paste with the
+// paste's decoder.
 void decode_alone(const unsigned char *in, int n, const KDSEQ *seqs, int nseqs, bool utf8) {
     const int cap = (int)sizeof svcState.term.inbuf;
+    bool pasting = false;
     for (int at = 0; at < n;) {
         int len = n - at < cap ? n - at : cap;
         KDRESULT r;
-        svc_key_decode(in + at, len, false, seqs, nseqs, utf8, &r);
-        check_result(r, len, false);
+        decode(in + at, len, false, pasting, seqs, nseqs, utf8, &r);
         if (r.kind == KD_MORE) {
             // A prefix that is a key now is still taken as one.
-            svc_key_decode(in + at, len, true, seqs, nseqs, utf8, &r);
-            check_result(r, len, true);
+            decode(in + at, len, true, pasting, seqs, nseqs, utf8, &r);
         }
+        if (r.kind == KD_PASTE || r.kind == KD_PASTE_END)
+            pasting = r.kind == KD_PASTE;
         at += r.used > 0 ? r.used : 1;
     }
 }
@@ -100,6 +119,8 @@ void decode_backend(const unsigned char *in, int n, const KDSEQ *seqs, int nseqs
     t.held = t.pressIgnored = 0;
     t.lastPressMs = t.lastEventMs = 0;
     t.lastPressRow = t.lastPressCol = 0;
+    t.pasting = 0;
+    t.pasteMs = 0;
     svcState.ptrRow = svcState.ptrCol = 0;
     t.infd = pipeIn;
     t.escDelay = 0;

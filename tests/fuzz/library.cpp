@@ -23,6 +23,7 @@
 #include "core/modes.h"
 #include "panel/panel.h"
 #include "process/process.h"
+#include "tests/fuzz/workdir.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -35,9 +36,7 @@ namespace {
 bool entered = false;
 
 void enter(void) {
-    char dir[] = "/tmp/rz-fuzz-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
-        std::abort();
+    rz_fuzz_workdir();
     // The loader tells of members that run past the end on the console.
     if (std::freopen("/dev/null", "w", stdout) == nullptr)
         std::abort();

@@ -24,6 +24,7 @@
 #include "core/modes.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
+#include "tests/fuzz/workdir.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -67,9 +68,7 @@ bool entered = false;
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (!entered) {
         // files the error editor and file edit areas may open live here
-        char dir[] = "/tmp/rz-fuzz-XXXXXX";
-        if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
-            std::abort();
+        rz_fuzz_workdir();
         entered = true;
     }
     if (size < 3)

@@ -27,6 +27,7 @@
 #include "core/svc.h"
 #include "service/dos.h"
 #include "service/state.h"
+#include "tests/fuzz/workdir.h"
 #include "tests/support/world.h"
 
 extern "C" [[noreturn]] void __real_exit(int code);
@@ -75,9 +76,7 @@ extern "C" [[noreturn]] void __wrap_exit(int code) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (!entered) {
-        char dir[] = "/tmp/rz-fuzz-XXXXXX";
-        if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
-            std::abort();
+        rz_fuzz_workdir();
         // Dumps go to standard output.
         if (std::freopen("/dev/null", "w", stdout) == nullptr)
             std::abort();

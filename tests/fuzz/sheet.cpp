@@ -37,6 +37,7 @@
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "sheet/sheet.h"
+#include "tests/fuzz/workdir.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -90,9 +91,7 @@ bool entered = false;
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (!entered) {
-        char dir[] = "/tmp/rz-fuzz-XXXXXX";
-        if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
-            std::abort();
+        rz_fuzz_workdir();
         entered = true;
     }
     if (size < 3)

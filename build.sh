@@ -69,8 +69,10 @@ test)
     for fz in build-fuzz/fuzz_*; do
         [ -x "$fz" ] || continue
         corpus=tests/fuzz/corpus/$(basename "$fz" | sed 's/^fuzz_//')
-        [ -d "$corpus" ] || corpus=tests/fuzz/corpus
-        [ -d "$corpus" ] || continue
+        if [ ! -d "$corpus" ]; then
+            echo "$(basename "$fz"): no corpus folder $corpus"
+            exit 1
+        fi
         # Absolute paths: the target works in folders of its own.
         if ! out=$("$fz" "$PWD/$corpus"/* 2>&1); then
             echo "$out"

@@ -31,6 +31,20 @@ s16 core_libload(void) {
     return core_libopen(svc_library());
 }
 
+// A library refused part way leaves nothing behind: no open file, no
+// names, so that nothing can find members of half a directory.
+static s16 refuse(void) {
+    for (int i = 0; i < LIBENTRIES; i++) {
+        if (libName[i])
+            SYSFREE(libName[i], 0, 0);
+        libName[i] = nullptr;
+    }
+    if (libFile)
+        std::fclose(libFile);
+    libFile = nullptr;
+    return 12;
+}
+
 s16 core_libopen(const char *path) {
     libFile = DOSOPEN(path, "rb");
     if (!libFile)
@@ -38,10 +52,10 @@ s16 core_libopen(const char *path) {
 
     u8 word[2];
     if (std::fread(word, 1, 2, libFile) != 2)
-        return 12;
+        return refuse();
     libCount = (s16)(word[0] | word[1] << 8);
     if (libCount != LIBENTRIES)
-        return 12;
+        return refuse();
 
     // The length of the file bounds every member, so that no reader is
     // sent past its end.
@@ -49,18 +63,23 @@ s16 core_libopen(const char *path) {
     if (std::fseek(libFile, 0, SEEK_END) == 0)
         fileSize = std::ftell(libFile);
     if (fileSize < 0 || std::fseek(libFile, 2, SEEK_SET) != 0)
-        return 12;
+        return refuse();
+    // Offsets are 32 bits: what lies beyond cannot be reached.
+    if ((unsigned long long)fileSize > 0xFFFFFFFFull)
+        fileSize = (long)0xFFFFFFFFull;
 
-    u32 running = 2 + (u32)ENTRY_SIZE * (u32)libCount;
+    // Sizes of up to 4 GB each add up past 32 bits: the running offset is
+    // kept wide, and a member that starts past the end starts at the end.
+    unsigned long long running = 2 + (unsigned long long)ENTRY_SIZE * (u32)libCount;
     bool cut = false; // told once: every entry after the first also runs past
     for (int i = 0; i < libCount; i++) {
         u8 entry[ENTRY_SIZE];
         // A directory that ends early is no library.
         if (std::fread(entry, 1, ENTRY_SIZE, libFile) != ENTRY_SIZE)
-            return 12;
+            return refuse();
         u32 size = (u32)entry[SIZE_AT] | (u32)entry[SIZE_AT + 1] << 8 |
                    (u32)entry[SIZE_AT + 2] << 16 | (u32)entry[SIZE_AT + 3] << 24;
-        libOffset[i] = running;
+        libOffset[i] = (u32)(running < (unsigned long long)fileSize ? running : fileSize);
         libLength[i] = (u16)(size & 0xFFFF);
 
         char name[8 + 1 + 3 + 1];
@@ -69,8 +88,8 @@ s16 core_libopen(const char *path) {
         n += copy_padded(name + n, entry + EXT_AT, 3);
         name[n] = 0;
 
-        if ((unsigned long long)running + size > (unsigned long long)fileSize) {
-            u32 room = running < (u32)fileSize ? (u32)fileSize - running : 0;
+        if (running + size > (unsigned long long)fileSize) {
+            u32 room = (u32)(fileSize - libOffset[i]);
             if (room < libLength[i])
                 libLength[i] = (u16)room;
             if (!cut)

@@ -12,6 +12,7 @@
 //   8  n  the caller's data, zero-filled
 //   8+n 1 guard byte 0x55
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,13 +29,44 @@ static u32 self_word(uintptr_t block) {
     return (u32)block;
 }
 
+#ifdef RZ_FAULTS
+// Test builds: RERIZUD_FAILALLOC=N refuses the Nth request as if no memory
+// were left, so that every way into the out-of-memory report can be
+// walked; RERIZUD_FAILALLOC=count tells at the end how many there were.
+static unsigned long core_requests, core_refuse_at;
+
+static void core_tell_requests(void) {
+    std::fprintf(stderr, "rerizud: %lu memory requests\n", core_requests);
+}
+
+static bool core_refused(void) {
+    static bool read;
+    if (!read) {
+        read = true;
+        const char *v = std::getenv("RERIZUD_FAILALLOC");
+        if (v && std::strcmp(v, "count") == 0) {
+            std::atexit(core_tell_requests);
+        } else if (v && *v) {
+            core_refuse_at = std::strtoul(v, nullptr, 10);
+        }
+    }
+    core_requests++;
+    return core_refuse_at != 0 && core_requests == core_refuse_at;
+}
+#else
+static bool core_refused(void) {
+    return false;
+}
+#endif
+
 void *SYSALLOC(u16 size) {
+    bool refused = core_refused();
     if (modeFlags & MF_GUARD) {
         u32 total = (u32)size + OVERHEAD;
         // The stored size is 16 bits wide.
         if (total > 0xFFFF)
             core_fatal(RN_SYSALLOC, ER_NOMEM, (u16)total, 0, nullptr);
-        u8 *block = (u8 *)std::malloc(total);
+        u8 *block = refused ? nullptr : (u8 *)std::malloc(total);
         if (!block)
             core_fatal(RN_SYSALLOC, ER_NOMEM, (u16)total, 0, nullptr);
         u32 self = self_word((uintptr_t)block);
@@ -47,7 +79,7 @@ void *SYSALLOC(u16 size) {
         TOTALLOC += (s32)total;
         return block + HEADER;
     }
-    void *p = std::calloc(size ? size : 1, 1);
+    void *p = refused ? nullptr : std::calloc(size ? size : 1, 1);
     if (!p)
         core_fatal(RN_SYSALLOC, ER_NOMEM, size, 0, nullptr);
     return p;

@@ -27,7 +27,11 @@ enum { MAXLINES = MSGLINES, MINWIDTH = 18, MAXWIDTH = MSGWIDTH };
 // line is whole whether or not the member ends with a line end.
 char *pr_msgmember(int i) {
     u16 len = libLength[i];
-    u16 limit = len < 0xFFFF ? len : (u16)0xFFFE;
+    u16 limit = len;
+    // A guarded block describes at most 0xFFFF bytes with its own 9; a
+    // message shows far fewer than the bytes beyond that.
+    if (limit > 0xFFFF - 9 - 1)
+        limit = 0xFFFF - 9 - 1;
     char *buf = (char *)SYSALLOC((u16)(limit + 1));
     buf[0] = '\0';
     long keep = std::ftell(libFile);

@@ -2,12 +2,17 @@
 // an event script and the output it must make; the program runs it
 // headless in a fresh folder, and what differs is shown screen by screen.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 
 #include "tools/args.h"
@@ -40,6 +45,8 @@ const char kTestHelp[] =
     "  check       optional: a program run in the working folder after\n"
     "              the run; the test fails when it fails\n"
     "  noscript    optional: run without a script, input not a terminal\n"
+    "  env         optional: lines NAME=VALUE added to the program's\n"
+    "              environment (not the four settings the test makes)\n"
     "\n"
     "  --program FILE   the rerizud to run (default: $RERIZUD_PROGRAM, else\n"
     "                   the rerizud beside rerizud-pan)\n"
@@ -159,6 +166,7 @@ class Test {
 
   private:
     bool prepare(const fs::path &work);
+    bool read_env(std::map<std::string, std::optional<std::string>> &settings);
     // Lines that begin with two blanks are shown as they are, others
     // indented under the verdict.
     bool fail(const std::string &why) {
@@ -203,6 +211,40 @@ bool Test::prepare(const fs::path &work) {
             return fail("its mode file holds no mode flags");
     }
     mode_ |= opt_.add_mode;
+    return true;
+}
+
+// The env file's NAME=VALUE lines (blank lines and # comments skipped) go
+// into the program's environment; the settings the test itself makes
+// cannot be given there.
+bool Test::read_env(std::map<std::string, std::optional<std::string>> &settings) {
+    std::string text;
+    std::error_code ec;
+    if (!fs::exists(dir_ / "env", ec))
+        return true;
+    if (!read_file(dir_ / "env", text))
+        return fail("cannot read its env file");
+    std::istringstream lines(text);
+    std::string line;
+    for (int n = 1; std::getline(lines, line); n++) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (trimmed(line).empty() || trimmed(line)[0] == '#')
+            continue;
+        size_t eq = line.find('=');
+        std::string name = line.substr(0, eq);
+        bool good = eq != std::string::npos && !name.empty() &&
+                    !std::isdigit((unsigned char)name[0]);
+        for (char c : name)
+            good = good && (std::isalnum((unsigned char)c) || c == '_');
+        if (!good)
+            return fail("env line " + std::to_string(n) + " is no NAME=VALUE");
+        if (name == "RERIZUD_MODE" || name == "RERIZUD_SCRIPT" || name == "RERIZUD_DUMP" ||
+            name == "RERIZUD_LIBRARY")
+            return fail("env line " + std::to_string(n) + ": " + name +
+                        " is set by the test itself");
+        settings[name] = line.substr(eq + 1);
+    }
     return true;
 }
 
@@ -267,6 +309,7 @@ bool Test::run() {
         r.out_file = (tmp.path / "out").string();
         r.err_file = err_file_.string();
         r.timeout_seconds = opt_.timeout;
+        ok = read_env(r.settings);
         r.settings["RERIZUD_MODE"] = std::to_string(mode_);
         r.settings["RERIZUD_DUMP"] = std::nullopt;
         // The working folder's library, or none: never one installed.
@@ -275,7 +318,9 @@ bool Test::run() {
         if (!noscript)
             r.settings["RERIZUD_SCRIPT"] = fs::absolute(dir_ / "script").string();
         std::string err;
-        if (!run_program(r, ended, err))
+        if (!ok)
+            ;
+        else if (!run_program(r, ended, err))
             ok = fail("cannot run " + opt_.program + ": " + err);
         else if (ended.timed_out)
             ok = fail("did not end within " + std::to_string(opt_.timeout) + " seconds");

@@ -9,8 +9,8 @@
 //
 // Built with -DRZ_FUZZ=ON (clang). Run with a corpus directory to fuzz, or
 // with files to run each of them once:
-//   fuzz_mkpanel -max_total_time=600 tests/fuzz/corpus
-//   fuzz_mkpanel tests/fuzz/corpus/*
+//   fuzz_mkpanel -max_total_time=600 -dict=tests/fuzz/mkpanel.dict tests/fuzz/corpus/mkpanel
+//   fuzz_mkpanel tests/fuzz/corpus/mkpanel/*
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +24,7 @@
 #include "core/modes.h"
 #include "layout/layout.h"
 #include "panel/panel.h"
+#include "tests/fuzz/workdir.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -67,9 +68,7 @@ bool entered = false;
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (!entered) {
         // files the error editor and file edit areas may open live here
-        char dir[] = "/tmp/rz-fuzz-XXXXXX";
-        if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
-            std::abort();
+        rz_fuzz_workdir();
         entered = true;
     }
     if (size < 3)

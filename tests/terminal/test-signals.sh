@@ -59,19 +59,23 @@ same_modes "after SIGXFSZ" || exit 1
 [ "$(cat "$dir/rc")" = 0 ] || { echo "after SIGXFSZ: exit code $(cat "$dir/rc")"; exit 1; }
 rz_stop
 
-# A fatal report: under mode flag 0x0400 a block's size is kept in 16 bits,
-# and a message member of 65535 bytes needs more; the report waits for a
-# key.
+# A fatal report: the memory request that shows the message is refused
+# (the test builds' refusal hook), as if no memory were left; the report
+# waits for a key.
 mkdir -p "$dir/panels"
 cat > "$dir/panels/START.UIA" <<'P'
 :PROCESS
-:IFKEY Enter :INFOMSG BIG
+:IFKEY Enter :INFOMSG HELLO
 :ENDPANEL
 P
-python3 -c 'import sys; sys.stdout.write((("x" * 70 + "\n") * 1000)[:65535])' > "$dir/panels/BIG.MSG"
+printf 'Hello.\n' > "$dir/panels/HELLO.MSG"
 "$RZPAN" build "$dir/panels" -o "$dir/RERIZUD.PAN"
+printf 'key Enter\n' > "$dir/count.script"
+n=$(cd "$dir" && RERIZUD_FAILALLOC=count RERIZUD_SCRIPT=count.script "$RERIZUD" 2>&1 >/dev/null |
+    sed -n 's/^rerizud: \([0-9]*\) memory requests$/\1/p')
+[ -n "$n" ] || { echo "the program tells no count of memory requests (not a test build?)"; exit 1; }
 rm -f "$dir/before" "$dir/after" "$dir/rc"
-start_wrapped 0x0400
+rz_launch "cd '$dir' && ulimit -c 0; stty -a > before; LANG=C.UTF-8 RERIZUD_FAILALLOC=$((n + 1)) '$RERIZUD'; echo \$? > rc; stty -a > after; sleep 60"
 rz_keys Enter Enter
 rz_screen | grep -q "Error 1 0 8 0" || { echo "the fatal report is not readable on the screen"; rz_screen; exit 1; }
 rz_keys a

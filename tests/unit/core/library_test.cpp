@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/library.h"
+#include "core/memory.h"
+#include "core/modes.h"
 #include "panel/panel.h"
 #include "tests/support/world.h"
 
@@ -108,14 +110,21 @@ TEST_F(Library, RefusesMissingShortAndMiscountedFiles) {
         {"empty file", ""},
         {"one byte", std::string(1, '\x1B')},
         {"wrong count", image({}, 0, 282)},
-        {"directory ends early", image({}, 0, LIBENTRIES, 100)},
+        {"directory ends early", image({{"START", "UIA", 1}}, 0, LIBENTRIES, 100)},
+        {"directory ends mid-entry", image({{"START", "UIA", 1}}, 0).substr(0, 2 + 44 * 200 + 30)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         write_library(c.bytes);
+        rz_world(MF_GUARD);
         EXPECT_EQ(core_libload(), 12);
-        rz_unload();
+        // Nothing of a refused library stays: no open file, no names,
+        // no blocks.
+        EXPECT_EQ(libFile, nullptr);
         EXPECT_EQ(core_libfind("START.UIA"), -1);
+        EXPECT_EQ(libName[0], nullptr);
+        EXPECT_EQ(TOTALLOC, 0);
+        rz_unload();
     }
     rz_library({});
     rz_unload();
@@ -188,6 +197,27 @@ TEST_F(Library, ACutLibraryIsToldOnce) {
     EXPECT_EQ(libLength[0], 10u);
     EXPECT_EQ(libLength[1], 30u);
     EXPECT_EQ(libLength[2], 0u);
+}
+
+// Sizes near 4 GB add up past 32 bits; the offsets after them must not
+// wrap round into the directory or the first members.
+TEST_F(Library, SizesThatAddUpPast32BitsLeaveLaterMembersAtTheEnd) {
+    std::string bytes = image({{"HUGE", "UIA", 0xFFFFFF00u}, {"NEXT", "UIA", 0x200}, {"LAST", "MSG", 4}}, 0);
+    const u32 first = 2 + 44 * LIBENTRIES;
+    bytes += ":ONE";
+    write_library(bytes);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(core_libload(), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(libOffset[0], first);
+    EXPECT_EQ(libLength[0], 4u);   // the bytes that are there
+    for (int i = 1; i < 3; i++) {
+        SCOPED_TRACE(libName[i]);
+        EXPECT_EQ(libOffset[i], first + 4);
+        EXPECT_EQ(libLength[i], 0u);
+    }
+    EXPECT_EQ(RDPANEL("NEXT.UIA", nullptr), 0);
+    EXPECT_EQ(RDPANEL("LAST.MSG", nullptr), 0);
 }
 
 } // namespace

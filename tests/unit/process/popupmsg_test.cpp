@@ -56,6 +56,14 @@ WINDOW *message(u16 mode, s16 type, const std::string &arg) {
 
 const std::string NUL(1, '\0');
 
+// The first n lines of lines(n, width) as shown() gives them.
+std::string shown_lines(int n, int width) {
+    std::string s;
+    for (int i = 0; i < n; i++)
+        s += std::string((size_t)width, (char)('a' + i % 26)) + "|";
+    return s;
+}
+
 struct Text {
     const char *what;
     std::string arg;
@@ -245,6 +253,22 @@ TEST(Popupmsg, OpensBelowTheFieldUnderTheCursorAndOwnedByTheTopWindow) {
     activeWindow = under;
     POPUPMSG(MT_INFO, "HELLO");
     EXPECT_EQ(activeWindow->anchorField, nullptr);
+}
+
+// A member of nearly 64 KiB shows its first lines alike in both kinds
+// of memory: the guarded block's 16-bit size must not end the program.
+TEST(Popupmsg, AMemberOfNearlySixtyFourKilobytesShowsItsFirstLinesInEitherMemory) {
+    for (u16 mode : {(u16)0, (u16)MF_GUARD}) {
+        SCOPED_TRACE(mode);
+        rz_world(mode);
+        // 65,535 bytes: the largest length the directory keeps.
+        rz_library({{"HUGE.MSG", lines(5957, 10) + std::string(9, '\n')}});
+        rz_window(20, 70, 2, 5, "UNDER");
+        POPUPMSG(MT_INFO, "HUGE");
+        ASSERT_NE(activeWindow, nullptr);
+        EXPECT_EQ(shown(activeWindow), shown_lines(20, 10));
+        rz_closeall();
+    }
 }
 
 // Wider than a pop-up can hold is no reason to end the program: the line

@@ -65,11 +65,15 @@ static void onRelease(WINDOW *top, u16 *key) {
     }
 }
 
+void (*dm_waithook)(void);
+
 u16 GETINPUT(void) {
     u16 key;
     modeFlags |= MF_WAITING;
     do {
         s16 lastRow = pointerRow, lastCol = pointerCol;
+        if (dm_waithook)
+            dm_waithook();
         svc.GETEVENT(&inputEvent, modeFlags);
         modeFlags &= (u16) ~(MF_WAITING | MF_INHIBIT);
         key = keyCode;

@@ -28,6 +28,10 @@ u16 DIALMGR(const u16 *exitKeys);
 // after a resize the dialog state (core_forget) and the layout the service
 // ran.
 u16 GETINPUT(void);
+// Called by GETINPUT just before each wait, when the screen stands as the
+// user is to see it; null in the program. The redraw test repaints the
+// stack from scratch here and holds it against what the cycles drew.
+extern void (*dm_waithook)(void);
 // MFI presentation only: shows "System-Inhibited" on row 24 for 18 ticks
 // and clears it again; mode flag 0x0100 is set meanwhile. Nothing else.
 void RESPTIME(void);

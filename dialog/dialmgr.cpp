@@ -59,10 +59,14 @@ bool dm_mnem(u16 key, FLD *field) {
 }
 
 // A single choice under the cursor is the selected one; so is the
-// spreadsheet cell under it, which the contents field then shows.
+// spreadsheet cell under it, which the contents field then shows. One
+// already selected is left alone: selecting it again changes nothing but
+// would have it drawn again.
 static void selectUnderCursor(FLD *f) {
     s16 t = QFLDTYPE(f);
-    if (t == FK_SHEETCELL || (t == FK_SCHOICE && !(modeFlags & MF_MFI)))
+    if (t != FK_SHEETCELL && (t != FK_SCHOICE || (modeFlags & MF_MFI)))
+        return;
+    if (f->link && *f->link != QFLDNUM(f))
         FLDSEL(f);
 }
 
@@ -179,6 +183,10 @@ static u16 cycles(const u16 *exitKeys) {
         placeCursor();
         if (currentField)
             selectUnderCursor(currentField);
+        // What the selection asked to be drawn is drawn before the user
+        // sees the screen, not after the next key.
+        if (redrawWindow || redrawFields || redrawField)
+            redraw();
 
         cycle.key = GETINPUT();
         dm_curwin();

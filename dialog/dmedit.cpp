@@ -104,7 +104,7 @@ bool dm_rightbs(DMKEY *k) {
         return false;
     std::memmove(base + 1, base, (size_t)(room - 1));
     base[0] = ' ';
-    DRWFIELD(w, k->field);
+    ly_drawfield(w, k->field);
     return true;
 }
 
@@ -151,7 +151,7 @@ u16 dm_edit(DMKEY *k, u16 key, bool remove) {
         std::memset(p, ' ', n + 1);
     } else {
         if (dm_rightin(f, p, (char)key)) {
-            DRWFIELD(w, f);
+            ly_drawfield(w, f);
             return key;
         }
         if (svc.GETSHIFT() & SHIFT_INSERT) {
@@ -165,6 +165,6 @@ u16 dm_edit(DMKEY *k, u16 key, bool remove) {
         *p = (char)key;
         advance(k);
     }
-    DRWFIELD(w, f);
+    ly_drawfield(w, f);
     return key;
 }

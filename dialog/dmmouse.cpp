@@ -174,11 +174,37 @@ static void onRelease(u16 *key, s16 t, s16 n) {
     }
 }
 
+// Whether w shows field f now. A panel pushed on the window keeps the
+// fields of the one below, out of sight.
+static bool shows(const WINDOW *w, const FLD *f) {
+    for (const VPB *vp = w->viewports; vp; vp = vp->next)
+        for (const FLD *g = vp->fields; g; g = g->next)
+            if (g == f)
+                return true;
+    return false;
+}
+
+// A "More:" indicator shows the pointer over it: where the pointer came
+// to another cell, each is drawn again, in every window of the stack.
+static void hover(void) {
+    for (WINDOW *w = svc.TOPWIN(254, 255); w; w = w->below)
+        for (VPB *vp = w->viewports; vp; vp = vp->next)
+            for (FLD *f = vp->fields; f; f = f->next)
+                if (f->aux && core_ismore(f->type))
+                    DRWFIELD(w, f);
+}
+
 u16 DMMOUSE(u16 *key) {
     WINDOW *w = activeWindow;
     if (!w)
         return 0;
     core_trace(1, RN_DMMOUSE, nullptr);
+    // A choice pressed before a new panel came is no longer on the screen:
+    // drawing it as released would paint it over the new panel.
+    if (hotChoice && !shows(w, hotChoice))
+        hotChoice = nullptr;
+    if (eventFlags & EV_MOVED)
+        hover();
     pointerField = nullptr;
     pointerViewport = nullptr;
     bool press = (eventFlags & EV_PRESS) != 0;

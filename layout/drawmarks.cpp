@@ -74,6 +74,10 @@ static void choice(DRAW *d) {
     if (selected) {
         d->code += AT_SELECTED;
         if (charMarks) {
+            // The outer cell of the marks is the window's own, as a repaint
+            // leaves it: it may still hold the blank of the unselected look.
+            if (!mfi)
+                ly_cells(w, d->row, before2, 1, AT_INSIDE, ' ');
             if (!mfi && d->code != AT_SCHOICE_CURSEL)
                 ly_cells(w, d->row, before1, 1, d->code, '>');
             if (mfi && repaintingNow && d->code == AT_MCHOICE_SEL)

@@ -7,6 +7,19 @@
 #include "core/svc.h"
 #include "layout/layout.h"
 
+namespace {
+struct Numbers {
+    s16 now, before;
+};
+} // namespace
+
+static bool carries(const FLD *f, const void *ctx) {
+    const Numbers *n = (const Numbers *)ctx;
+    if (f->fieldNo == 0 || (QFLDTYPE((FLD *)f) & FK_HIDDEN))
+        return false;
+    return f->fieldNo == n->now || f->fieldNo == n->before;
+}
+
 s16 DRAWT1FS(s16 fieldNo) {
     core_trace(1, RN_DRAWT1FS, nullptr);
     WINDOW *w = activeWindow;
@@ -14,18 +27,10 @@ s16 DRAWT1FS(s16 fieldNo) {
         core_trace(2, RN_DRAWT1FS, nullptr);
         return 0;
     }
-    s16 previous = w->curField;
+    Numbers n{fieldNo, w->curField};
     w->curField = fieldNo;
     svc.HIDEPTR();
-    for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next) {
-        for (FLD *f = vp->fields; f != nullptr; f = f->next) {
-            if (QFLDTYPE(f) & FK_HIDDEN)
-                continue;
-            if ((fieldNo != 0 && f->fieldNo == fieldNo) ||
-                (previous != 0 && f->fieldNo == previous))
-                DRWFIELD(w, f);
-        }
-    }
+    ly_drawsome(w, carries, &n);
     svc.SHOWPTR();
     core_trace(2, RN_DRAWT1FS, nullptr);
     return 0;

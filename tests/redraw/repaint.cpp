@@ -3,10 +3,12 @@
 // as the cycles left it, cell by cell (character, code, window kind and
 // pixel marks). Drawing less can then never leave a stale cell unseen.
 // A difference is reported on standard error and ends the run with exit
-// code 70; the model is put back after each check, so the run goes on as
-// the program's own would.
+// code 70 (with RZ_REDRAW_GO_ON set the run goes on, for a look at every
+// stale screen); the model is put back after each check, so the run goes
+// on as the program's own would.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/attrs.h"
 #include "core/modes.h"
@@ -32,27 +34,43 @@ void show(const char *what, const SVCMODEL &m, int row) {
 //   of no window that holds a code of the program;
 // - in the MFI presentation, the mark a user typed before a multiple
 //   choice, which stands until a repaint writes the choice's '/' there;
-// - in the MFI presentation, the check mark of a choice that a number
-//   typed into the selection entry selects or lets go: it moves at the
-//   next redraw of the fields, once the number is entered.
-const unsigned char CHECK = 0xEA; // the drawing's check mark (layout/glyphs.h)
+// - in the MFI presentation, the marks and codes of choices that the
+//   selection entry selects or lets go as a number is typed into it (or
+//   found empty): they show the change at the next redraw of the fields,
+//   once the number is entered.
+bool markGlyph(unsigned char ch) {
+    // Blank, check mark, the two halves of the group, selected group,
+    // box and ticked box glyphs (layout/glyphs.h).
+    static const unsigned char marks[] = {' ', 0xEA, 0x15, 0x16, 0x17, 0x18,
+                                          0xED, 0xEE, 0xEF, 0xF0};
+    for (unsigned char m : marks)
+        if (ch == m)
+            return true;
+    return false;
+}
 
 bool kept(const SVCCELL &drawn, const SVCCELL &repainted) {
     if (drawn.kind == KIND_DESK && drawn.code != SC_INSIDE)
         return true;
-    if (!(modeFlags & MF_MFI) || drawn.kind != repainted.kind || drawn.code != repainted.code)
+    if (!(modeFlags & MF_MFI) || drawn.kind != repainted.kind || drawn.marks != repainted.marks)
         return false;
-    if (repainted.ch == '/' && drawn.code == AT_ENTRY)
+    if (repainted.ch == '/' && drawn.code == AT_ENTRY && repainted.code == AT_ENTRY)
         return true;
-    return drawn.code == AT_MARK && drawn.marks == repainted.marks &&
-           ((drawn.ch == ' ' && repainted.ch == CHECK) ||
-            (drawn.ch == CHECK && repainted.ch == ' '));
+    if (drawn.ch == repainted.ch && (drawn.code ^ repainted.code) == AT_SELECTED)
+        return true;
+    return drawn.code == AT_MARK && repainted.code == AT_MARK && markGlyph(drawn.ch) &&
+           markGlyph(repainted.ch);
 }
 
 void check(void) {
     waits++;
     static SVCMODEL drawn;
     drawn = svcState.model;
+    // The checker's own test: a cell of the screen made stale on purpose
+    // before the wait RZ_REDRAW_PLANT names.
+    const char *plant = std::getenv("RZ_REDRAW_PLANT");
+    if (plant && std::strtoul(plant, nullptr, 10) == waits)
+        drawn.cell[SCR_ROWS / 2][SCR_COLS / 2].ch ^= 1;
     WINRDRAW();
     const SVCMODEL &fresh = svcState.model;
     int stale = 0;
@@ -82,7 +100,8 @@ void check(void) {
     if (stale) {
         std::fprintf(stderr, "%d stale cells\n", stale);
         std::fflush(stderr);
-        if (!std::getenv("RZ_REDRAW_GO_ON")) std::_Exit(70);
+        if (!std::getenv("RZ_REDRAW_GO_ON"))
+            std::_Exit(70);
     }
 }
 

@@ -12,6 +12,7 @@ constexpr u16 AT_CURSOR = 0x20;
 constexpr u16 AT_SELECTED = 0x40;
 
 // Fixed codes.
+constexpr u16 AT_INSIDE = 0;     // the window's inside, as its frame leaves it
 constexpr u16 AT_ENTRY = 1;      // entry texts, editable lines; MFI choice marks
 constexpr u16 AT_MFILINE = 2;    // an editable line in the MFI presentation
 constexpr u16 AT_MARK = 3;       // entry marks and boxes, choice boxes and checks

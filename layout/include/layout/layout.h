@@ -26,6 +26,14 @@ extern u16 repaintingNow;  // set while WINRDRAW repaints
 // Draws one display field of window (pull-down definitions, kinds 57, 58
 // and 61, are never drawn). Returns 0.
 s16 DRWFIELD(WINDOW *window, FLD *field);
+// Draws the fields of window that pick(field, ctx) names so that they
+// come out as a redraw of all fields would leave them: in the order
+// DRAWFLDS draws them, each field that lies over one drawn before it drawn
+// again after it, and with the spreadsheet's contents line the cell it
+// names. ly_drawfield draws one field so.
+void ly_drawsome(WINDOW *window, bool (*pick)(const FLD *field, const void *ctx),
+                 const void *ctx);
+void ly_drawfield(WINDOW *window, FLD *field);
 // Draws every display field of currentWindow, viewport by viewport.
 void DRAWFLDS(void);
 // Makes fieldNo the active window's curField and redraws the fields that

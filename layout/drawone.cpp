@@ -1,0 +1,81 @@
+// Drawing some fields of a window on their own so that they come out as a
+// redraw of all its fields would leave them: the fields are drawn in the
+// order DRAWFLDS draws them, and a field that lies over one drawn before
+// it (the MFI selection entry over the first choice's number place) is
+// drawn again after it. The spreadsheet's contents line shows the text of
+// the cell it names, and a label typed there shows in that cell too: the
+// cell comes along.
+#include "core/queries.h"
+#include "layout/layout.h"
+
+namespace {
+
+struct Box {
+    s16 row, col, height, width;
+};
+
+bool over(const Box &b, const FLD *f) {
+    return f->row < b.row + b.height && b.row < f->row + f->height &&
+           f->col < b.col + b.width && b.col < f->col + f->width;
+}
+
+// The contents line: the spreadsheet field laid out beside the grid.
+bool contentsLine(const FLD *f) {
+    return f->type == FK_SHEETCELL && f->aux != nullptr && f->link != nullptr;
+}
+
+// The grid cell a contents line names.
+struct Named {
+    const ARR *grid;
+    s16 number;
+};
+
+bool named(const FLD *f, const Named *n, int count) {
+    if (f->type >= FK_PARTS || f->fieldNo == 0)
+        return false;
+    for (int i = 0; i < count; i++)
+        if (f->aux == n[i].grid && QFLDNUM((FLD *)f) == n[i].number)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ly_drawsome(WINDOW *w, bool (*pick)(const FLD *f, const void *ctx), const void *ctx) {
+    if (w == nullptr)
+        return;
+    enum { NAMED = 4, BOXES = 32 };
+    Named cells[NAMED];
+    int ncells = 0;
+    for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next)
+        for (FLD *f = vp->fields; f != nullptr; f = f->next)
+            if (ncells < NAMED && contentsLine(f) && pick(f, ctx))
+                cells[ncells++] = Named{f->aux, *f->link};
+
+    Box drawn[BOXES];
+    int nboxes = 0;
+    bool many = false; // more drawn than kept: draw every later field
+    for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next)
+        for (FLD *f = vp->fields; f != nullptr; f = f->next) {
+            bool draw = pick(f, ctx) || named(f, cells, ncells) || (many && nboxes > 0);
+            for (int i = 0; i < nboxes && !draw; i++)
+                draw = over(drawn[i], f);
+            if (!draw)
+                continue;
+            DRWFIELD(w, f);
+            if (nboxes < BOXES)
+                drawn[nboxes++] = Box{f->row, f->col, f->height, f->width};
+            else
+                many = true;
+        }
+}
+
+static bool isField(const FLD *f, const void *ctx) {
+    return f == ctx;
+}
+
+void ly_drawfield(WINDOW *w, FLD *f) {
+    if (f == nullptr)
+        return;
+    ly_drawsome(w, isField, f);
+}

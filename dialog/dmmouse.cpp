@@ -184,8 +184,9 @@ static bool shows(const WINDOW *w, const FLD *f) {
     return false;
 }
 
-// A "More:" indicator shows the pointer over it: where the pointer came
-// to another cell, each is drawn again, in every window of the stack.
+// A "More:" indicator shows the pointer over it, and the button held
+// there: when the pointer comes to another cell or the button goes down
+// or up, each is drawn again, in every window of the stack.
 static void hover(void) {
     for (WINDOW *w = svc.TOPWIN(254, 255); w; w = w->below)
         for (VPB *vp = w->viewports; vp; vp = vp->next)
@@ -203,7 +204,7 @@ u16 DMMOUSE(u16 *key) {
     // drawing it as released would paint it over the new panel.
     if (hotChoice && !shows(w, hotChoice))
         hotChoice = nullptr;
-    if (eventFlags & EV_MOVED)
+    if (eventFlags & (EV_MOVED | EV_PRESS | EV_RELEASE))
         hover();
     pointerField = nullptr;
     pointerViewport = nullptr;

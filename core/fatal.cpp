@@ -1,6 +1,5 @@
 // The fatal error report that ends the program from anywhere, and the
-// trace hook, which is called at routine entry, exit and decision points
-// and does nothing.
+// trace hook, which none installs in the program.
 #include "core/fatal.h"
 #include "service/dos.h"
 
@@ -13,4 +12,4 @@ void core_fatal(u16 routine, u16 error, u16 value1, u16 value2,
     DOSABORT();
 }
 
-void core_trace(s16, s16, const char *) {}
+void (*core_tracehook)(s16, s16, const char *);

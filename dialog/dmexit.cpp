@@ -20,9 +20,11 @@ static long leadingNumber(const char *text) {
 static void pulldownNumber(void) {
     WINDOW *w = activeWindow;
     char note[96];
-    std::snprintf(note, sizeof note, "Atop find 32005. windows %lX :",
-                  (unsigned long)(uintptr_t)w);
-    core_trace(4, RN_DIALMGR, note);
+    if (core_tracing()) {
+        std::snprintf(note, sizeof note, "Atop find 32005. windows %lX :",
+                      (unsigned long)(uintptr_t)w);
+        core_trace(4, RN_DIALMGR, note);
+    }
     FLD *entry = FINDFLD(w, FN_PULLENTRY);
     if (entry) {
         long n = leadingNumber(entry->text);
@@ -40,12 +42,14 @@ static void pulldownNumber(void) {
             core_trace(4, RN_DIALMGR, "  inside else its-NOT-a-num");
             entryPending = 1;
         }
-        std::snprintf(note, sizeof note,
-                      "After fnd 32005. windows %lX   tfptr %lX:%.15s:",
-                      (unsigned long)(uintptr_t)w,
-                      (unsigned long)(uintptr_t)targetField,
-                      entry->text ? entry->text : "");
-        core_trace(4, RN_DIALMGR, note);
+        if (core_tracing()) {
+            std::snprintf(note, sizeof note,
+                          "After fnd 32005. windows %lX   tfptr %lX:%.15s:",
+                          (unsigned long)(uintptr_t)w,
+                          (unsigned long)(uintptr_t)targetField,
+                          entry->text ? entry->text : "");
+            core_trace(4, RN_DIALMGR, note);
+        }
     }
     // The cursor may stand on a choice of the action bar beneath.
     if (WINDOW *below = w->below) {

@@ -48,10 +48,12 @@ s16 FLDSEL(FLD *field) {
     if (!field || (field->flags & FF_INACTIVE))
         return 0;
     core_trace(1, RN_FLDSEL, nullptr);
-    char note[48];
-    std::snprintf(note, sizeof note, "  Top. fptr %lX :%.15s:",
-                  (unsigned long)(uintptr_t)field, field->text ? field->text : "");
-    core_trace(4, RN_FLDSEL, note);
+    if (core_tracing()) {
+        char note[48];
+        std::snprintf(note, sizeof note, "  Top. fptr %lX :%.15s:",
+                      (unsigned long)(uintptr_t)field, field->text ? field->text : "");
+        core_trace(4, RN_FLDSEL, note);
+    }
 
     s16 kind = QFLDTYPE(field);
     switch (kind) {

@@ -42,7 +42,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
         if (!neg && !eq)
             eq = (key == KEY_ESC || key == KEY_F12) && (v == KEY_ESC || v == KEY_F12);
         bool ok = neg ? !eq : eq;
-        if (ok) {
+        if (ok && core_tracing()) {
             std::snprintf(note, sizeof note, neg ? "IFNOTKEY" : "IFKEY %x", v);
             core_trace(0x10, (s16)key, note);
         }
@@ -58,7 +58,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
             pr_fieldat(w, w->cursorRow, w->cursorCol) == f)
             *helpOnChoice = true;
         bool ok = neg ? !sel : sel;
-        if (ok) {
+        if (ok && core_tracing()) {
             std::snprintf(note, sizeof note, neg ? "IFNOTSELECT" : "IFSELECT %d",
                           r->value);
             core_trace(0x10, (s16)key, note);
@@ -85,7 +85,7 @@ static bool holds(const DMP *r, u16 key, WINDOW *w, bool *helpOnChoice) {
                      : currentField;
         bool on = QFLDNUM(f) == r->value;
         bool ok = neg ? !on : on;
-        if (ok) {
+        if (ok && core_tracing()) {
             std::snprintf(note, sizeof note, neg ? "IFNOTCURSOR" : "IFCURSOR %x",
                           r->value);
             core_trace(0x10, (s16)key, note);

@@ -2,6 +2,7 @@
 // their group's word, list cells through their marks and the list's
 // selection count, fields without a word, the redraw of the choice that
 // loses the selection, and the keys that toggle multiple choices.
+#include "core/fatal.h"
 #include "dialog/dmcycle.h"
 #include "tests/unit/dialog/fixture.h"
 
@@ -241,4 +242,23 @@ TEST_F(Select, SlashSelectsSpaceToggles) {
         EXPECT_EQ(QFLDSEL(m) != 0, c.after);
         EXPECT_EQ(cycle.key, c.keyAfter);
     }
+}
+
+// Trace notes go to an installed hook; with none the note is not made.
+TEST_F(Select, TraceNotesReachAnInstalledHook) {
+    static std::vector<std::string> notes;
+    notes.clear();
+    s16 word = 0;
+    FLD *a = field(3, 2, 8, FK_SCHOICE, " Apple ", &word, 21);
+    core_tracehook = [](s16 kind, s16 value, const char *text) {
+        if (kind == 4 && value == RN_FLDSEL && text)
+            notes.push_back(text);
+    };
+    FLDSEL(a);
+    core_tracehook = nullptr;
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find(":" + std::string(" Apple ") + ":"), std::string::npos) << notes[0];
+    EXPECT_FALSE(core_tracing());
+    FLDSEL(a);
+    EXPECT_EQ(notes.size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "core/windows.h"
 #include "dialog/dialog.h"
 #include "dialog/keys.h"
+#include "layout/layout.h"
 #include "service/keycodes.h"
 #include "dmkeys.h"
 
@@ -41,12 +42,14 @@ void dm_page(DMKEY *k, bool down) {
         bool can = down ? a->topRow < a->extraRows
                         : a->extraRows != 0 && a->topRow != 0;
         if (can) {
+            // The scroll draws the array (without the cursor: curField is
+            // 0 meanwhile); the cursor's field is drawn as the target. A
+            // list that cannot move is not drawn at all.
             dm_scroll(down ? 'd' : 'u', f, pageRows(a));
             targetField = currentField;
         }
     }
     w->curField = saved;
-    redrawFields = 1;
 }
 
 void dm_edge(DMKEY *k, bool down) {
@@ -59,6 +62,9 @@ void dm_edge(DMKEY *k, bool down) {
     if (atEdge && !GOTOFLD(dir, f))
         return;
     s32 times = (s32)a->extraRows + a->rows;
+    // The rows passed on the way are never shown: the fields are drawn
+    // once, at the end of the cycle.
+    ly_scrollheld = 1;
     for (FLD *g = f; times > 0; times--) {
         g = GOTOFLD(dir, g);
         if (!g)
@@ -66,6 +72,7 @@ void dm_edge(DMKEY *k, bool down) {
         currentField = g;
         activeWindow->curField = g->fieldNo;
     }
+    ly_scrollheld = 0;
     redrawFields = 1;
 }
 

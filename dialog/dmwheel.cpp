@@ -30,9 +30,9 @@ void dm_wheel(void) {
     // (dm_scroll brings the heading and row-number arrays along.)
     s16 moved = dm_scroll((eventFlags & EV_WHEELUP) ? 'u' : 'd', f, ROWS_PER_NOTCH);
     svc.SHOWPTR();
+    // The scroll drew the arrays; the cursor's field is drawn as the target.
     if (moved) {
         dm_curwin();
         targetField = QFIELD(w->cursorRow, w->cursorCol);
-        redrawFields = 1;
     }
 }

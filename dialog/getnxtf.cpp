@@ -61,9 +61,10 @@ FLD *GETNXTF(char direction, FLD *field) {
         s16 kind = QFLDTYPE(field);
         // A grid cell is the spreadsheet's current cell, as a single
         // choice is the list's.
+        // The scroll drew the arrays; the field itself, now showing another
+        // element, is drawn as the cursor's target.
         if (kind == FK_SCHOICE || kind == FK_SHEETCELL)
             FLDSEL(field);
-        redrawFields = 1;
         return field;
     }
     if (n == 0)

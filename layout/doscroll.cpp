@@ -1,11 +1,18 @@
 // DOSCROLL: moves the visible part of an array by one row or column. The
 // display fields stay where they are; the array's first visible cell
-// moves, and every cell field then shows the data that far on.
+// moves, and every cell field then shows the data that far on. What is
+// drawn again is the array's own fields: its cells, its scroll bar, its
+// "More:" indicators and position lines; nothing else shows its place.
 #include "core/dmstate.h"
 #include "core/fatal.h"
 #include "core/modes.h"
 #include "core/svc.h"
+#include "core/windows.h"
 #include "layout/layout.h"
+
+static bool showsArray(const FLD *f, const void *ar) {
+    return f->aux == ar;
+}
 
 s16 DOSCROLL(char direction, FLD *field) {
     core_trace(1, RN_DOSCROLL, nullptr);
@@ -47,12 +54,10 @@ s16 DOSCROLL(char direction, FLD *field) {
     if (moved) {
         svc.HIDEPTR();
         core_settop(ar);
-        if (modeFlags & MF_MFI) {
+        if ((modeFlags & MF_MFI) || ly_scrollheld) {
             redrawFields = 1;
         } else {
-            scrollingNow = 1;
-            DRAWFLDS();
-            scrollingNow = 0;
+            ly_drawsome(currentWindow, showsArray, ar);
         }
         svc.SHOWPTR();
     }

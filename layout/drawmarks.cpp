@@ -85,7 +85,7 @@ static void choice(DRAW *d) {
         } else {
             if (k == FK_MCHOICE && f->ext == nullptr)
                 ly_puts(w, d->row, before2, 2, AT_MARK, GL_TICKED);
-            else if ((d->code == AT_SCHOICE_SEL || k == FK_MCHOICE) && !scrollingNow)
+            else if (d->code == AT_SCHOICE_SEL || k == FK_MCHOICE)
                 ly_cells(w, d->row, before1, 1, AT_MARK, GL_CHECK);
             if (k == FK_MCHOICERUN)
                 ly_puts(w, d->row, before2, 2, AT_MARK, GL_GROUPSEL);

@@ -1,7 +1,7 @@
-// Drawing state: the scrolling and repaint flags, and the entry buffer of
-// the "Selection ===> " line.
+// Drawing state: the repaint flag, the held scroll drawing, and the entry
+// buffer of the "Selection ===> " line.
 #include "layout/layout.h"
 
-u16 scrollingNow;
+u16 ly_scrollheld;
 u16 repaintingNow;
 char selEntryBuf[3] = "  ";

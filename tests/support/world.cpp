@@ -88,7 +88,7 @@ void rz_world(u16 mode, const char *script) {
     pointerViewport = pressedViewport = nullptr;
     mouseHit = 0;
 
-    scrollingNow = repaintingNow = 0;
+    repaintingNow = ly_scrollheld = 0;
     std::strcpy(selEntryBuf, "  ");
     std::memset(ssWork, 0, sizeof ssWork);
     ssPos = 0;

@@ -21,8 +21,11 @@
 s16 SETLINK(WINDOW *window, s16 fieldNo, s16 firstNo, s16 rowsLeft);
 
 // ---- drawing (layout/drwfield.cpp, layout/drawflds.cpp, layout/winrdraw.cpp)
-extern u16 scrollingNow;   // set while DOSCROLL redraws
 extern u16 repaintingNow;  // set while WINRDRAW repaints
+// Set while a walk scrolls an array a step at a time: DOSCROLL then leaves
+// the drawing to the end of the cycle (redrawFields), as in the MFI
+// presentation, and the rows in between are never drawn.
+extern u16 ly_scrollheld;
 // Draws one display field of window (pull-down definitions, kinds 57, 58
 // and 61, are never drawn). Returns 0.
 s16 DRWFIELD(WINDOW *window, FLD *field);
@@ -67,9 +70,11 @@ FLD *MKPULLDN(FLD *choice);
 // ---- scrolling and viewports (layout/doscroll.cpp, layout/vpswitch.cpp,
 //      layout/setanyfd.cpp, layout/rmfields.cpp) -------------------------------
 // Moves field's array one step in direction 'u', 'd', 'l' or 'r' ('n'
-// moves nothing and only redraws) and redraws its cells. Returns 1 when it
-// moved, else 0 (also for a field without array). Changes the array's top
-// row, left column and top offset.
+// moves nothing and only redraws) and redraws the array's fields (cells,
+// scroll bar, indicators, position lines) in currentWindow; in the MFI
+// presentation or with ly_scrollheld it sets redrawFields instead.
+// Returns 1 when it moved, else 0 (also for a field without array).
+// Changes the array's top row, left column and top offset.
 s16 DOSCROLL(char direction, FLD *field);
 // F10: moves the active window's cursor from the body into the action bar
 // and back. Changes the cursor, targetField and currentViewport.

@@ -64,7 +64,6 @@ TEST(Doscroll, DrawsAtOnceOrLeavesItToTheDialog) {
     EXPECT_EQ(rz_cells(w, first->row, first->col, 8), " Item 0 ");
     DOSCROLL('d', first);
     EXPECT_EQ(rz_cells(w, first->row, first->col, 8), " Item 1 ");
-    EXPECT_EQ(scrollingNow, 0);
 
     w = rz_lay(panel, 16, 40, MF_MFI);
     redrawFields = 0;

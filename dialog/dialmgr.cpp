@@ -166,6 +166,9 @@ static u16 cycles(const u16 *exitKeys) {
 
     DMCYCLE cycle;
     cycle.exitKeys = exitKeys;
+    // Key 0 is never an exit key (QKEYLIST): the answer to start from.
+    cycle.askedKey = 0;
+    cycle.askedExit = false;
     for (;;) {
         cycle.type = -1;
         cycle.defaultNo = 0;

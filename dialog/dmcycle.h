@@ -17,6 +17,10 @@ struct DMCYCLE {
     s16 defaultNo;   // number of the panel's default choice, 0 = none
     s16 lastBarNo;   // the action-bar choice the default choice belongs to
     u8 accel;        // the key came from an accelerator
+    // The last key looked up in exitKeys and the answer: a cycle asks
+    // about its key several times, and the list is long.
+    mutable u16 askedKey;
+    mutable bool askedExit;
 };
 
 // Key preparation and dispatch: function-key choices, F7/F8, the default
@@ -39,6 +43,10 @@ void dm_unpull(void);
 // choice: cancelled, or left for another window).
 void dm_unchoose(void);
 
+// FLDSEL, but the choice that loses the selection is not drawn when its
+// field number is drawnAfter (not 0): the caller draws that field next.
+s16 dm_select(FLD *field, s16 drawnAfter);
+
 // Brings the arrays that share a scroll group with `moved` to its left
 // column and top row (table headings follow the body).
 void dm_groups(ARR *moved);
@@ -50,7 +58,11 @@ void dm_wheel(void);
 bool dm_mnem(u16 key, FLD *field);
 
 inline bool dm_isexit(const DMCYCLE *cycle, u16 key) {
-    return QKEYLIST(key, cycle->exitKeys) != 0;
+    if (key != cycle->askedKey) {
+        cycle->askedKey = key;
+        cycle->askedExit = QKEYLIST(key, cycle->exitKeys) != 0;
+    }
+    return cycle->askedExit;
 }
 
 // Queries of the dialog work on the active window.

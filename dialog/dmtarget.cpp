@@ -120,11 +120,14 @@ static void moveTo(DMCYCLE *c) {
     }
     w->cursorRow = t->row;
     if (!(modeFlags & MF_MFI)) {
+        // DRAWT1FS draws the field the cursor leaves: the choice that
+        // loses the selection is not drawn first when it is that field.
+        bool drawn = !redrawWindow && (!redrawFields || fromCell);
         if (tt == FK_SCHOICE || tt == FK_SHEETCELL)
-            FLDSEL(t);
+            dm_select(t, drawn ? w->curField : 0);
         if (tt == FK_SHEETCELL)
             SSCALC(t);
-        if (!redrawWindow && (!redrawFields || fromCell))
+        if (drawn)
             DRAWT1FS(t->fieldNo);
     }
     svc.SHOWPTR();

@@ -13,6 +13,7 @@
 #include "core/queries.h"
 #include "dialog/dialog.h"
 #include "layout/layout.h"
+#include "dmcycle.h"
 
 static void setMark(FLD *f, char mark) {
     if (f->aux)
@@ -44,6 +45,10 @@ static void redrawContents(FLD *cell) {
 }
 
 s16 FLDSEL(FLD *field) {
+    return dm_select(field, 0);
+}
+
+s16 dm_select(FLD *field, s16 drawnAfter) {
     // An inactive choice is never selected, by the user or on its behalf.
     if (!field || (field->flags & FF_INACTIVE))
         return 0;
@@ -68,7 +73,7 @@ s16 FLDSEL(FLD *field) {
             break;
         if (!(modeFlags & MF_MFI)) {
             FLD *was = findElement(old);
-            if (was && was != field)
+            if (was && was != field && (drawnAfter == 0 || was->fieldNo != drawnAfter))
                 DRWFIELD(activeWindow, was);
             if (kind == FK_SHEETCELL)
                 redrawContents(field);

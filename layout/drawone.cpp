@@ -44,25 +44,26 @@ bool named(const FLD *f, const Named *n, int count) {
 void ly_drawsome(WINDOW *w, bool (*pick)(const FLD *f, const void *ctx), const void *ctx) {
     if (w == nullptr)
         return;
+    // One pass in the order of DRAWFLDS. The cell a contents line names is
+    // picked up on the way: the grid's viewport comes after the body's,
+    // which holds the line (viewports are kept in the order they are made).
     enum { NAMED = 4, BOXES = 32 };
     Named cells[NAMED];
     int ncells = 0;
-    for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next)
-        for (FLD *f = vp->fields; f != nullptr; f = f->next)
-            if (ncells < NAMED && contentsLine(f) && pick(f, ctx))
-                cells[ncells++] = Named{f->aux, *f->link};
-
     Box drawn[BOXES];
     int nboxes = 0;
     bool many = false; // more drawn than kept: draw every later field
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next)
         for (FLD *f = vp->fields; f != nullptr; f = f->next) {
-            bool draw = pick(f, ctx) || named(f, cells, ncells) || (many && nboxes > 0);
+            bool picked = pick(f, ctx);
+            bool draw = picked || many || (ncells > 0 && named(f, cells, ncells));
             for (int i = 0; i < nboxes && !draw; i++)
                 draw = over(drawn[i], f);
             if (!draw)
                 continue;
             DRWFIELD(w, f);
+            if (picked && ncells < NAMED && contentsLine(f))
+                cells[ncells++] = Named{f->aux, *f->link};
             if (nboxes < BOXES)
                 drawn[nboxes++] = Box{f->row, f->col, f->height, f->width};
             else

@@ -19,6 +19,15 @@ bool over(const Box &b, const FLD *f) {
            f->col < b.col + b.width && b.col < f->col + f->width;
 }
 
+Box around(const Box &a, const Box &b) {
+    s16 top = a.row < b.row ? a.row : b.row, left = a.col < b.col ? a.col : b.col;
+    s16 bottom = a.row + a.height > b.row + b.height ? (s16)(a.row + a.height)
+                                                     : (s16)(b.row + b.height);
+    s16 right = a.col + a.width > b.col + b.width ? (s16)(a.col + a.width)
+                                                  : (s16)(b.col + b.width);
+    return Box{top, left, (s16)(bottom - top), (s16)(right - left)};
+}
+
 // The contents line: the spreadsheet field laid out beside the grid.
 bool contentsLine(const FLD *f) {
     return f->type == FK_SHEETCELL && f->aux != nullptr && f->link != nullptr;
@@ -52,22 +61,27 @@ void ly_drawsome(WINDOW *w, bool (*pick)(const FLD *f, const void *ctx), const v
     int ncells = 0;
     Box drawn[BOXES];
     int nboxes = 0;
-    bool many = false; // more drawn than kept: draw every later field
+    Box all = {0, 0, 0, 0}; // around every box: most fields lie outside it
+    bool many = false;      // more drawn than kept: draw every later field
     for (VPB *vp = w->viewports; vp != nullptr; vp = vp->next)
         for (FLD *f = vp->fields; f != nullptr; f = f->next) {
             bool picked = pick(f, ctx);
             bool draw = picked || many || (ncells > 0 && named(f, cells, ncells));
-            for (int i = 0; i < nboxes && !draw; i++)
-                draw = over(drawn[i], f);
+            if (!draw && nboxes > 0 && over(all, f))
+                for (int i = 0; i < nboxes && !draw; i++)
+                    draw = over(drawn[i], f);
             if (!draw)
                 continue;
             DRWFIELD(w, f);
             if (picked && ncells < NAMED && contentsLine(f))
                 cells[ncells++] = Named{f->aux, *f->link};
-            if (nboxes < BOXES)
-                drawn[nboxes++] = Box{f->row, f->col, f->height, f->width};
-            else
+            if (nboxes == BOXES) {
                 many = true;
+                continue;
+            }
+            Box b = {f->row, f->col, f->height, f->width};
+            drawn[nboxes++] = b;
+            all = nboxes == 1 ? b : around(all, b);
         }
 }
 

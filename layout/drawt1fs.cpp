@@ -15,9 +15,9 @@ struct Numbers {
 
 static bool carries(const FLD *f, const void *ctx) {
     const Numbers *n = (const Numbers *)ctx;
-    if (f->fieldNo == 0 || (QFLDTYPE((FLD *)f) & FK_HIDDEN))
+    if (f->fieldNo == 0 || (f->fieldNo != n->now && f->fieldNo != n->before))
         return false;
-    return f->fieldNo == n->now || f->fieldNo == n->before;
+    return !(QFLDTYPE((FLD *)f) & FK_HIDDEN);
 }
 
 s16 DRAWT1FS(s16 fieldNo) {

@@ -1,6 +1,7 @@
 // The headless backend's event script: one command a line, read only when
 // the program asks for its next event, so that the dumps before a faulty
 // line are written before the run ends on it.
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,11 +34,20 @@ static int utf8_char(const unsigned char *s, size_t n, u32 *out) {
 }
 
 // The entry named so (with the given compare), among the key-name table's
-// names and the script's own.
-static const SVCKEY *named(const char *name, int (*same)(const char *, const char *)) {
-    for (const SVCKEY &k : SVCKEYS)
-        if (k.name && (k.flags & (KT_NAME | KT_SCRIPT)) && same(k.name, name) == 0)
+// names and the script's own. The first letters are held against each
+// other before the whole names: a script names a key with every line.
+static const SVCKEY *named(const char *name, int (*same)(const char *, const char *),
+                           bool anyCase) {
+    unsigned char first = (unsigned char)name[0];
+    if (anyCase)
+        first = (unsigned char)tolower(first);
+    for (const SVCKEY &k : SVCKEYS) {
+        if (!k.name || !(k.flags & (KT_NAME | KT_SCRIPT)))
+            continue;
+        unsigned char f = (unsigned char)k.name[0];
+        if ((anyCase ? (unsigned char)tolower(f) : f) == first && same(k.name, name) == 0)
             return &k;
+    }
     return nullptr;
 }
 
@@ -50,9 +60,9 @@ bool svc_script_key(const char *name, u16 *code) {
         *code = (u16)v;
         return true;
     }
-    const SVCKEY *k = named(name, strcmp);
+    const SVCKEY *k = named(name, strcmp, false);
     if (!k)
-        k = named(name, strcasecmp);
+        k = named(name, strcasecmp, true);
     if (k)
         return *code = k->code, true;
     // A single character names itself.

@@ -7,6 +7,7 @@
 // cell comes along.
 #include "core/queries.h"
 #include "layout/layout.h"
+#include "lylocal.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void ly_drawsome(WINDOW *w, bool (*pick)(const FLD *f, const void *ctx), const v
                 many = true;
                 continue;
             }
-            Box b = {f->row, f->col, f->height, f->width};
+            Box b = {ly_drawn.row, ly_drawn.col, ly_drawn.height, ly_drawn.width};
             drawn[nboxes++] = b;
             all = nboxes == 1 ? b : around(all, b);
         }

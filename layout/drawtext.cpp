@@ -127,6 +127,7 @@ void ly_drawtext(DRAW *d) {
         d->width = LINEMAX;
     if (d->width < 0)
         d->width = 0;
+    ly_drawn = LYEXTENT{d->row, d->col, f->height, d->width};
 
     bool written = !(k == FK_KEYCHOICE && keyAreaMode == 0);
     for (s16 r = 0; r < f->height && d->width > 0 && written; r++) {

@@ -54,6 +54,7 @@ static void hidden(DRAW *d) {
 
 s16 DRWFIELD(WINDOW *window, FLD *field) {
     core_trace(1, RN_DRWFIELD, nullptr);
+    ly_drawn = LYEXTENT{0, 0, 0, 0};
     if (window == nullptr || field == nullptr) {
         core_trace(2, RN_DRWFIELD, nullptr);
         return 0;
@@ -78,6 +79,7 @@ s16 DRWFIELD(WINDOW *window, FLD *field) {
     d.y = (s16)(absRow * rowHeight);
     d.x = (s16)(absCol * 8);
 
+    ly_drawn = LYEXTENT{field->row, field->col, field->height, field->width};
     svc.HIDEPTR();
     if (d.ar != nullptr && (core_ismore(k) || core_isposline(k) || core_isbarpart(k)))
         ly_drawbar(&d);

@@ -75,6 +75,13 @@ struct DRAW {
     unsigned char source;
 };
 
+// The cells of its rows that the last DRWFIELD wrote its text into: the
+// field's own, or fewer where the text makes room for a scroll bar.
+struct LYEXTENT {
+    s16 row, col, height, width;
+};
+extern LYEXTENT ly_drawn;
+
 void ly_drawmarks(DRAW *d);   // the code and marks of the field's kind
 void ly_drawtext(DRAW *d);    // the text rows and what follows them
 void ly_drawbar(DRAW *d);     // "More:" indicators, scroll-bar parts,

@@ -45,6 +45,10 @@ static void leader(DRAW *d) {
 
 static void hidden(DRAW *d) {
     WINDOW *w = d->win;
+    // A list row that shows a hidden cell may have shown a choice before:
+    // its marks go, as a repaint leaves those cells.
+    if (d->ar != nullptr)
+        ly_cells(w, d->row, (s16)(d->col - 2), 2, AT_INSIDE, ' ');
     u16 code = (u16)((d->k & 0xFF) - FK_HIDDEN);
     if (code == FK_KEYCHOICE && (modeFlags & MF_CHARMARKS) && w == activeWindow)
         code += AT_CURSOR;

@@ -9,7 +9,8 @@
 //              openAtLast);
 //           2. the current field taken at the cursor (always in the MFI
 //              presentation), lastField noted, the cursor shaped, a single
-//              choice under it selected;
+//              choice under it selected when it is not; whatever the cycle
+//              has asked to be drawn is drawn before the wait;
 //           3. GETINPUT gives the event and the cycle's key; DMMOUSE and
 //              dm_wheel act on pointer events, and a click may become the key;
 //           4. a key: dm_prep (function-key choices, F7/F8, the default

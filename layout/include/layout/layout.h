@@ -40,7 +40,8 @@ void ly_drawfield(WINDOW *window, FLD *field);
 // Draws every display field of currentWindow, viewport by viewport.
 void DRAWFLDS(void);
 // Makes fieldNo the active window's curField and redraws the fields that
-// carry it or the number it replaces. Returns 0; changes curField.
+// carry it or the number it replaces, as ly_drawsome draws them. Returns
+// 0; changes curField.
 s16 DRAWT1FS(s16 fieldNo);
 
 // ---- action bar and pull-downs (layout/sizeaab.cpp, layout/sizecab.cpp,

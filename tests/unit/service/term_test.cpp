@@ -5,6 +5,7 @@
 // every signal that ends the process, and while it is stopped.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,29 @@ class Term : public ::testing::Test {
             s.append(buf, (size_t)n);
         }
         return s;
+    }
+    // svc_term_present with the terminal's side read meanwhile, and what it
+    // was sent: a screen larger than 80 x 25 can be more than the
+    // pseudo-terminal holds unread, and the write would wait for a reader.
+    std::string presentRead() {
+        std::string s;
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            char buf[65536];
+            struct pollfd p = {master, POLLIN, 0};
+            while (!done.load()) {
+                if (poll(&p, 1, 5) <= 0)
+                    continue;
+                ssize_t n = read(master, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                s.append(buf, (size_t)n);
+            }
+        });
+        svc_term_present();
+        done = true;
+        reader.join();
+        return s + drain();
     }
     void type(const std::string &bytes) {
         ASSERT_EQ(write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size());
@@ -268,8 +292,7 @@ TEST_F(Term, ALargerTerminalCentresTheScreenAndItsPointer) {
     struct winsize big = {40, 120, 0, 0};
     ioctl(master, TIOCSWINSZ, &big);
     svc_term_resize();
-    svc_term_present();
-    std::string s = drain();
+    std::string s = presentRead();
     EXPECT_NE(s.find("\xE2\x96\x91"), std::string::npos); // the backdrop
     EXPECT_EQ(svcState.term.top, 7);
     EXPECT_EQ(svcState.term.left, 20);
@@ -317,8 +340,7 @@ TEST_F(Term, ATooSmallTerminalSaysSoAndTheScreenComesBackWhenItGrows) {
     EXPECT_NE(s.find("70 x 20"), std::string::npos);
     ioctl(master, TIOCSWINSZ, &big);
     svc_term_resize();
-    svc_term_present();
-    s = drain();
+    s = presentRead();
     EXPECT_NE(s.find("rerizud"), std::string::npos); // the opening screen again
 }
 

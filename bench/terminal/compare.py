@@ -98,8 +98,13 @@ class Bench:
             lib = os.path.join(dst, 'RERIZUD.PAN')
             subprocess.run([self.pan, 'build', src, '-o', lib], check=True,
                            stdout=subprocess.DEVNULL)
-            # A panel error would measure an error screen.
-            subprocess.run([self.pan, 'check', '--mode', '0x0200', lib], check=True, cwd=dst)
+            # A panel error would measure an error screen; the warnings (the
+            # small libraries leave out the program's own members) are no news.
+            checked = subprocess.run([self.pan, 'check', '--mode', '0x0200', lib], cwd=dst,
+                                     capture_output=True, text=True)
+            if checked.returncode != 0:
+                sys.stderr.write(checked.stdout + checked.stderr)
+                raise SystemExit('%s: the benchmark library has panel errors' % name)
             self.libs[name] = dst
         self.serial = 0
 

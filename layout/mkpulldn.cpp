@@ -120,7 +120,9 @@ FLD *MKPULLDN(FLD *choice) {
         pull->cursorRow = -1;
         pull->cursorCol = (s16)-shift;
     } else {
-        vp = MKVIEWPT(1, 0, (s16)(j + lines + 3), (s16)(w - 2), 0, 0, 0);
+        // Above the bar the viewport ends with the window's last row; without
+        // the function-key area that is a row sooner, as the window is.
+        vp = MKVIEWPT(1, 0, (s16)(j + lines + bottom), (s16)(w - 2), 0, 0, 0);
         pull->row = (s16)(choice->row + rowOff - j - lines - 3);
         pull->cursorRow = (s16)(j + lines + 3);
         pull->cursorCol = (s16)-shift;

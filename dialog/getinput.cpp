@@ -2,6 +2,13 @@
 // the top window's frame and title line become window operations of the
 // service, reported to the dialog as the pseudo key KEY_WINOP. The key goes
 // back as the result; the event record keeps the service's.
+//
+// A message pop-up's frame does not resize it. Its areas are made once, to
+// the size of its message, and its layout (SIZEPOP) only places it: a
+// smaller frame would leave its lines and buttons outside the window. It
+// becomes the top window when the window it was shown over goes (a
+// panel's failure, its :QUIT); a press on its frame then reaches the
+// dialog as a plain press, which finds no field there.
 #include "core/dmstate.h"
 #include "core/event.h"
 #include "core/modes.h"
@@ -44,7 +51,7 @@ static void onPress(WINDOW *top, u16 *key) {
         edges |= 8;
     else if (c == w - 1)
         edges |= 2;
-    if (edges) {
+    if (edges && !(top->winFlags & WF_MSGPOPUP)) {
         svc.BORDRAG(edges);
         core_forget();
         asWindowOp(key);

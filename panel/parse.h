@@ -66,13 +66,6 @@ enum : u8 { LE_ADDED = 0, LE_LF = 1, LE_CRLF = 2, LE_NONE = 3 };
 u8 pn_lineend(const FILETAIL *tail, int line);
 void pn_setend(FILETAIL *tail, int line, u8 end);
 
-// Panel error codes reported through MKPANERR (message ids in PANERRID).
-enum : s16 {
-    PE_OPENERR = 5, PE_BADTAG = 6, PE_NOPROMPT = 7, PE_NOLBRACK = 8,
-    PE_NOFLD = 9, PE_NOFLDDAT = 10, PE_NORBRACK = 11, PE_NOFLDNUM = 12,
-    PE_BADKEYNM = 15,
-};
-
 // A section's own array over its data: one visible cell at the top left,
 // the rest of the data beyond it until a layout says otherwise.
 ARR *pn_sectarr(char *data, s16 extraRows, s16 extraCols, s16 stride);

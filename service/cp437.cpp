@@ -1,6 +1,5 @@
 // Code page 437 bytes as UTF-8, for the world outside the screen.
 #include "service/cp437.h"
-#include "service/glyph.h"
 
 size_t svc_cp437_utf8(const char *in, char *out, size_t size, bool glyphs) {
     size_t n = 0, kept = 0;

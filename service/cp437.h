@@ -58,6 +58,30 @@ constexpr u32 svc_cp437_glyph(u8 b) {
     }
 }
 
+// UTF-8 of a character into out (at least 4 bytes); returns the length.
+inline int svc_utf8(u32 u, char *out) {
+    if (u < 0x80) {
+        out[0] = (char)u;
+        return 1;
+    }
+    if (u < 0x800) {
+        out[0] = (char)(0xC0 | u >> 6);
+        out[1] = (char)(0x80 | (u & 0x3F));
+        return 2;
+    }
+    if (u < 0x10000) {
+        out[0] = (char)(0xE0 | u >> 12);
+        out[1] = (char)(0x80 | (u >> 6 & 0x3F));
+        out[2] = (char)(0x80 | (u & 0x3F));
+        return 3;
+    }
+    out[0] = (char)(0xF0 | (u >> 18 & 0x07));
+    out[1] = (char)(0x80 | (u >> 12 & 0x3F));
+    out[2] = (char)(0x80 | (u >> 6 & 0x3F));
+    out[3] = (char)(0x80 | (u & 0x3F));
+    return 4;
+}
+
 // Bytes as UTF-8: with glyphs, each as the character it shows in a cell or
 // a field; without, the bytes below 0x80 as themselves (a command's text,
 // whose tabs and line ends are its own). Writes at most size - 1 bytes and

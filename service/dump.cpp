@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "service/cp437.h"
 #include "service/cursor.h"
 #include "service/glyph.h"
 #include "service/state.h"

@@ -78,29 +78,6 @@ u32 svc_cell_char(const SVCCELL &cell) {
     return g ? g : svc_glyph_uni(cell.ch);
 }
 
-int svc_utf8(u32 u, char *out) {
-    if (u < 0x80) {
-        out[0] = (char)u;
-        return 1;
-    }
-    if (u < 0x800) {
-        out[0] = (char)(0xC0 | u >> 6);
-        out[1] = (char)(0x80 | (u & 0x3F));
-        return 2;
-    }
-    if (u < 0x10000) {
-        out[0] = (char)(0xE0 | u >> 12);
-        out[1] = (char)(0x80 | (u >> 6 & 0x3F));
-        out[2] = (char)(0x80 | (u & 0x3F));
-        return 3;
-    }
-    out[0] = (char)(0xF0 | (u >> 18 & 0x07));
-    out[1] = (char)(0x80 | (u >> 12 & 0x3F));
-    out[2] = (char)(0x80 | (u >> 6 & 0x3F));
-    out[3] = (char)(0x80 | (u & 0x3F));
-    return 4;
-}
-
 int svc_glyph_byte(u32 uni) {
     if (uni >= 0x20 && uni < 0x7F)
         return (int)uni;

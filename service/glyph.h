@@ -13,7 +13,5 @@ u32 svc_glyph_uni(u8 b);
 // terminal draws as a character (a line through the middle of a blank
 // cell: the pull-down separator).
 u32 svc_cell_char(const SVCCELL &cell);
-// UTF-8 of a character into out (at least 4 bytes); returns the length.
-int svc_utf8(u32 uni, char *out);
 // The byte whose code-page glyph is this character, or -1.
 int svc_glyph_byte(u32 uni);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "service/cp437.h"
 #include "service/glyph.h"
 #include "service/palette.h"
 #include "service/state.h"

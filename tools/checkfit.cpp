@@ -139,19 +139,19 @@ std::string what(const FLD *f, const FLD *prev, const std::string &tag) {
     if (f->fieldNo == FN_SELENTRY || f->fieldNo == FN_PULLENTRY)
         return "";
     switch (f->type) {
-    case 19: return "the title " + quote(trimmed(f->text));
-    case 21: return "the instruction " + quote(trimmed(f->text));
-    case 25: return "the heading " + quote(trimmed(f->text));
-    case 23: return "the text " + quote(trimmed(f->text));
-    case 12: return "the panel id " + quote(trimmed(f->text));
-    case 26: return "the prompt " + quote(trimmed(f->text));
-    case 2:
-    case 3:
+    case FK_TITLE: return "the title " + quote(trimmed(f->text));
+    case FK_INSTRUCT: return "the instruction " + quote(trimmed(f->text));
+    case FK_HEADING: return "the heading " + quote(trimmed(f->text));
+    case FK_TEXT: return "the text " + quote(trimmed(f->text));
+    case FK_PANELID: return "the panel id " + quote(trimmed(f->text));
+    case FK_PROMPT: return "the prompt " + quote(trimmed(f->text));
+    case FK_FORMSENTRY:
+    case FK_ENTRY:
         return "entry field " + std::to_string(f->fieldNo) +
-               (prev != nullptr && prev->type == 26 ? " " + quote(trimmed(prev->text)) : "");
-    case 4:
-    case 7:
-    case 5: {
+               (prev != nullptr && prev->type == FK_PROMPT ? " " + quote(trimmed(prev->text)) : "");
+    case FK_SCHOICE:
+    case FK_MCHOICE:
+    case FK_BCHOICE: {
         // Without the number the numbering pass wrote in front.
         std::string t = trimmed(f->text);
         size_t d = t.find_first_not_of("0123456789");
@@ -159,18 +159,18 @@ std::string what(const FLD *f, const FLD *prev, const std::string &tag) {
             t = trimmed(t.c_str() + d + 1);
         return "choice " + std::to_string(f->fieldNo) + " " + quote(t);
     }
-    case 0:
+    case FK_CELL:
         return f->aux != nullptr ? "the " + quote(tag) + " area" +
                                        (f->fieldNo != 0 ? " " + std::to_string(f->fieldNo) : "")
                                  : "";
-    case 68: return "the spreadsheet " + std::to_string(f->fieldNo);
-    case 8:
+    case FK_SHEETCELL: return "the spreadsheet " + std::to_string(f->fieldNo);
+    case FK_BARCHOICE:
         // The MFI presentation leaves the help choice out: F1 is help.
         if (f->fieldNo == FN_HELP && (modeFlags & MF_MFI))
             return "";
         return "the action bar choice " + quote(trimmed(f->text));
-    case 9:
-    case 74:
+    case FK_KEYCHOICE:
+    case FK_LONGKEY:
         if (f->fieldNo == FN_CANCEL && std::strcmp(f->text, " F12=Cancel ") == 0 &&
             tag != ":ACTION")
             return ""; // the key area's own choice
@@ -226,13 +226,13 @@ void inspect(CheckRun &run, const Ctx &c, WINDOW *w, const PanelSeen &seen) {
             continue;
         const Word &tag = words[(size_t)k];
         // A prompt is told with its entry field.
-        if (f->type == 26 && f->next != nullptr && (f->next->type == 2 || f->next->type == 3) &&
+        if (f->type == FK_PROMPT && f->next != nullptr && (f->next->type == FK_FORMSENTRY || f->next->type == FK_ENTRY) &&
             watch::wordOf(f->next) == k)
             continue;
         std::string name = what(f, prev, tag.text);
         if (name.empty())
             continue;
-        bool isArray = f->type == 68 || (f->type == 0 && f->aux != nullptr);
+        bool isArray = f->type == FK_SHEETCELL || (f->type == FK_CELL && f->aux != nullptr);
         bool placed = false;
         if (isArray) {
             for (VPB *vp = w->viewports; vp != nullptr && !placed; vp = vp->next)
@@ -241,15 +241,15 @@ void inspect(CheckRun &run, const Ctx &c, WINDOW *w, const PanelSeen &seen) {
         } else {
             placed = shown.count(f->text) != 0;
         }
-        bool choice = f->type == 4 || f->type == 7 || f->type == 5;
+        bool choice = f->type == FK_SCHOICE || f->type == FK_MCHOICE || f->type == FK_BCHOICE;
         looked++;
         if (!placed) {
             missed++;
             notes.push_back({tag.place, name + " is not shown: " + where +
                                             " has no room for it" +
                                             (choice ? ", so it cannot be chosen" : "")});
-        } else if (!isArray && f->type != 2 && f->type != 3 && f->type != 8 &&
-                   f->type != 9 && f->type != 74 && shown[f->text] < inked(f)) {
+        } else if (!isArray && f->type != FK_FORMSENTRY && f->type != FK_ENTRY && f->type != FK_BARCHOICE &&
+                   f->type != FK_KEYCHOICE && f->type != FK_LONGKEY && shown[f->text] < inked(f)) {
             notes.push_back({tag.place, name + " is cut to " +
                                             std::to_string(shown[f->text]) + " of its " +
                                             std::to_string(inked(f)) + " columns in " + where});

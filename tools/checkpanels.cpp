@@ -147,7 +147,7 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
     t.drop = e.place;
 
     switch (code) {
-    case 6: // BADTAG
+    case PE_BADTAG:
         if (e.atEnd && e.text.empty()) {
             t.drop = Place{};
             if (opener != nullptr && in.part == P_TEXT) {
@@ -185,32 +185,32 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
                      "or ':ENTRY'";
         }
         break;
-    case 12: // NOFLDNUM
+    case PE_NOFLDNUM:
         t.at = t.drop = tag.place;
         t.text = quote(tag.text) + " has no field number; write one from 1 up "
                  "after the tag, as in " + quote(tag.text + " 1");
         break;
-    case 7: // NOPROMPT
+    case PE_NOPROMPT:
         t.at = t.drop = tag.place;
         t.text = quote(tag.text) + " has no prompt; write it between the field "
                  "number and the '[' of the initial text";
         break;
-    case 8: // NOLBRACK
+    case PE_NOLBRACK:
         t.at = t.drop = tag.place;
         t.text = quote(tag.text) + " has no '['; its initial text goes in "
                  "brackets after the prompt, as in 'Name[    ]'";
         break;
-    case 11: // NORBRACK
+    case PE_NORBRACK:
         t.at = t.drop = tag.place;
         t.text = quote(tag.text) + " has no ']' on its line to end the initial "
                  "text";
         break;
-    case 9: // NOFLD
+    case PE_NOFLD:
         t.at = t.drop = tag.place;
         t.text = quote(tag.text) + " cannot be joined to the numbered fields "
                  "before it; give each field a number of its own";
         break;
-    case 10: // NOFLDDAT
+    case PE_NOFLDDAT:
         if (in.part == P_LIST && opener != nullptr) {
             bool choice = e.text == ":SCHOICE" || e.text == ":INACCHOICE" ||
                           e.text == ":BCHOICE";
@@ -246,7 +246,7 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
                                      ? " and its number" : "");
         }
         break;
-    case 5: // OPENERR
+    case PE_OPENERR:
         t.at = t.drop = e.place;
         if (e.text.empty()) {
             t.at = t.drop = tag.place;
@@ -262,7 +262,7 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
                      "it the program shows an error in place of this panel";
         }
         break;
-    case 15: { // BADKEYNM
+    case PE_BADKEYNM: {
         // The name may itself look like a tag, when the line had none.
         int k = tagBefore(words, last - 1);
         const Word &tag = k >= 0 ? words[(size_t)k] : e;

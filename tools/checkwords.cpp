@@ -141,7 +141,7 @@ void check_options(CheckRun &run, const PanelSeen &seen) {
                          "(right-aligned)", "OPTION");
             break;
         case 'K': {
-            if (field == nullptr || (field->type != 57 && field->type != 58)) {
+            if (field == nullptr || (field->type != FK_PULLSCHOICE && field->type != FK_PULLMCHOICE)) {
                 run.note(at, false, quote(word) + " works only on the choices of "
                          "a pull-down; here it is skipped", "OPTION");
                 break;

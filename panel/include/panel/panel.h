@@ -107,6 +107,12 @@ struct PANWATCH {
 extern const PANWATCH *panWatch;
 
 // ---- panel errors (panel/mkpanerr.cpp) --------------------------------------
+// Panel error codes reported through MKPANERR (message ids in PANERRID).
+enum : s16 {
+    PE_OPENERR = 5, PE_BADTAG = 6, PE_NOPROMPT = 7, PE_NOLBRACK = 8,
+    PE_NOFLD = 9, PE_NOFLDDAT = 10, PE_NORBRACK = 11, PE_NOFLDNUM = 12,
+    PE_BADKEYNM = 15,
+};
 // Message ids by error code 0..21.
 extern const char *const PANERRID[22];
 extern u16 savedLine;     // line counter at the last error

@@ -31,17 +31,24 @@ s16 core_libload(void) {
     return core_libopen(svc_library());
 }
 
-// A library refused part way leaves nothing behind: no open file, no
-// names, so that nothing can find members of half a directory.
-static s16 refuse(void) {
+void core_libclose(void) {
     for (int i = 0; i < LIBENTRIES; i++) {
         if (libName[i])
             SYSFREE(libName[i], 0, 0);
         libName[i] = nullptr;
+        libOffset[i] = 0;
+        libLength[i] = 0;
     }
     if (libFile)
         std::fclose(libFile);
     libFile = nullptr;
+    libCount = 0;
+}
+
+// A library refused part way leaves nothing behind: no open file, no
+// names, so that nothing can find members of half a directory.
+static s16 refuse(void) {
+    core_libclose();
     return 12;
 }
 

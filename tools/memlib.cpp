@@ -13,17 +13,7 @@ namespace pan {
 static std::string image;
 
 void remove_library() {
-    for (int i = 0; i < LIBENTRIES; i++) {
-        if (libName[i] != nullptr)
-            SYSFREE(libName[i], 0, 0);
-        libName[i] = nullptr;
-        libOffset[i] = 0;
-        libLength[i] = 0;
-    }
-    if (libFile != nullptr)
-        std::fclose(libFile);
-    libFile = nullptr;
-    libCount = 0;
+    core_libclose();
 }
 
 void install_library(const std::vector<Source> &sources) {

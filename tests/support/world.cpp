@@ -33,15 +33,7 @@ static void remove_folder(void) {
 }
 
 void rz_unload(void) {
-    for (int i = 0; i < LIBENTRIES; i++) {
-        if (libName[i])
-            SYSFREE(libName[i], 0, 0);
-        libName[i] = nullptr;
-    }
-    if (libFile)
-        std::fclose(libFile);
-    libFile = nullptr;
-    libCount = 0;
+    core_libclose();
 }
 
 // Gives back what the previous test left, with the mode it was made in.

@@ -18,5 +18,7 @@ extern char *libName[LIBENTRIES];  // "NAME.EXT", SYSALLOC blocks
 s16 core_libload(void);
 // The same for a library file of another name (the library tool).
 s16 core_libopen(const char *path);
+// Closes the library and frees its names; the arrays read as no library.
+void core_libclose(void);
 // Index of the first member named exactly name, or -1. Changes nothing.
 int core_libfind(const char *name);

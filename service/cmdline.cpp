@@ -1,6 +1,7 @@
 // rerizud's command line, read by the platform before the program starts:
 // the options set the settings of the binding, the operand names the panel
 // library; --help, --version and usage errors end the process here.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -166,6 +167,10 @@ void svc_cmdline(int argc, char **argv) {
     int status = svc_cmdline_read(argc, argv, stdout, stderr);
     if (status < 0)
         return;
-    fflush(stdout);
+    // Help that never arrived (a full disk, a closed pipe) is no success.
+    if ((fflush(stdout) != 0 || ferror(stdout)) && status == 0) {
+        fprintf(stderr, "rerizud: cannot write to standard output: %s\n", strerror(errno));
+        status = 2;
+    }
     exit(status);
 }

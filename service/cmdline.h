@@ -5,8 +5,9 @@
 #pragma once
 
 // Reads rerizud's command line and returns when the program is to start.
-// Ends the process after --help or --version (status 0) and after a usage
-// error (status 2: one line naming it, then the usage, on the error output).
+// Ends the process after --help or --version (status 0, or 2 when that
+// output cannot be written) and after a usage error (status 2: one line
+// naming it, then the usage, on the error output).
 void svc_cmdline(int argc, char **argv);
 
 // The panel library the program opens as RERIZUD.PAN: the one named on the

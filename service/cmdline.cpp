@@ -97,12 +97,13 @@ static void help(FILE *out) {
           "       dump that cannot be written\n"
           "    3  an internal fault ended the program\n"
           "    4  a panel error the program cannot go on after\n"
-          "   11  no window service: not a terminal and no script, or a bad\n"
-          "       mode flags word or script\n"
+          "   11  no window service: not a terminal and no script, a terminal\n"
+          "       that cannot be set up, or a bad mode flags word or script\n"
           "   12  no panel library, or a file that is none\n"
           "   76  the main window could not be made\n"
           "  124  the event script ran out of events\n"
           "  129  the terminal closed while rerizud waited for a key\n"
+          "128+n  ended by signal n from outside\n"
           "\n"
           "More in rerizud(1), and in rerizud-panels(5) for writing panels.\n",
           out);

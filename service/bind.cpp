@@ -137,8 +137,14 @@ u16 SVCINT10(SVCTAB *table, u16 cx, u16 *ax, u16 *dx) {
         svc_reset();
         set_mode(mode);
         if (!svc_term_open(0, 1)) {
-            fprintf(stderr, "rerizud: the terminal cannot be set up (TERM=%s)\n",
-                    getenv("TERM") ? getenv("TERM") : "");
+            const char *term = getenv("TERM");
+            if (!term || !*term)
+                fprintf(stderr, "rerizud: TERM is not set: set it to the terminal's "
+                                "type, such as xterm-256color\n");
+            else
+                fprintf(stderr, "rerizud: the terminal type '%s' cannot be set up: "
+                                "terminfo has no entry for it, or the terminal cannot "
+                                "move the cursor\n", term);
             return cx;
         }
         svcState.device = &svcTerminalDevice;

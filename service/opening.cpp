@@ -52,7 +52,13 @@ static void shown_path(const char *path, char *out, size_t size) {
 static void library_line(int row) {
     const char *path;
     int from = svc_library_find(&path);
-    if (from == LIB_HERE || from == LIB_NONE)
+    if (from == LIB_NONE) {
+        // Enter then ends with Error 12: say so before, and where to look.
+        centred(row, "No panel library was found: rerizud --help tells where it looks.",
+                SC_INSIDE);
+        return;
+    }
+    if (from == LIB_HERE)
         path = "RERIZUD.PAN";
     char shown[SVC_PATHMAX];
     shown_path(path, shown, sizeof shown);

@@ -80,8 +80,11 @@ struct FilesFolder {
                 std::perror("rerizud-pan check");
             close(back);
         }
-        if (!empty.empty())
-            rmdir(empty.c_str());
+        if (!empty.empty()) {
+            // It may hold the empty stand-ins of :FILEEDIT files.
+            std::error_code ec;
+            fs::remove_all(empty, ec);
+        }
     }
 };
 
@@ -123,6 +126,7 @@ static int check(const std::string &path, unsigned mode, bool filesGiven,
     check_start(run);
     find_wide_messages(run);
     watch::begin(&run.lib);
+    check_tabs(run);
     check_panels(run);
     check_refs(run);
     check_fit(run);

@@ -4,6 +4,9 @@
 // which the reader drops) and the panel built again, until it builds or
 // the error is one no line can be blamed for. So each error of a panel is
 // found, each on its own line.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "core/event.h"
 #include "core/windows.h"
 #include "panel/panel.h"
@@ -119,6 +122,7 @@ struct Told {
     bool error = true;
     std::string text;
     Place drop;
+    std::string standIn;    // a :FILEEDIT file to make empty, in place of a drop
 };
 
 // The last tag word read at or before word i: the one a faulty argument
@@ -204,6 +208,15 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
         t.at = t.drop = tag.place;
         t.text = quote(tag.text) + " has no ']' on its line to end the initial "
                  "text";
+        {
+            // A ']' past the length a word may have is never reached.
+            std::string line = watch::lineFrom(tag.place);
+            size_t open = line.find('['), close = line.find(']', open);
+            if (open != std::string::npos && close != std::string::npos)
+                t.text = quote(tag.text) + " has its ']' beyond the " +
+                         std::to_string(TOKBUF - 2) + " characters a word holds, "
+                         "where it is not read; make the initial text shorter";
+        }
         break;
     case PE_NOFLD:
         t.at = t.drop = tag.place;
@@ -260,6 +273,7 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
             t.text = "the ':FILEEDIT' file " + quote(e.text) + " was not looked "
                      "for; --files DIR says where such files lie, and without "
                      "it the program shows an error in place of this panel";
+            t.standIn = e.text;
         }
         break;
     case PE_BADKEYNM: {
@@ -299,6 +313,19 @@ bool dropLine(std::string &data, unsigned line) {
     data[start] = '.';
     if (end - start >= 2)
         data[start + 1] = '*';
+    return true;
+}
+
+// Makes the empty file name in the current folder (check's own, when no
+// --files is given); false when the name is no plain file name of it or
+// the file is there already.
+bool standIn(const std::string &name) {
+    if (name.find('/') != std::string::npos || name == "." || name == "..")
+        return false;
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    close(fd);
     return true;
 }
 
@@ -348,6 +375,11 @@ void check_panels(CheckRun &run) {
                          "ERRORS");
                 break;
             }
+            // Without --files the panel is built over an empty file of that
+            // name, in check's own empty folder, so that the rest of its
+            // line and of the panel is checked too.
+            if (!t.standIn.empty() && standIn(t.standIn))
+                continue;
             Place d = t.drop;
             if (d.member < 0 || d.line == 0 ||
                 !dropLine(run.lib[(size_t)d.member].data, d.line))

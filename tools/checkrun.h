@@ -47,6 +47,7 @@ void close_windows();
 // The steps of a check, in the order they run.
 void find_wide_messages(CheckRun &run); // those kept out of reach
 void check_start(CheckRun &run);     // START, and panels with no text
+void check_tabs(CheckRun &run);       // tabs, which a text shows as a glyph
 void check_panels(CheckRun &run);     // panel errors, found and taken out
 void check_words(CheckRun &run, const PanelSeen &seen);  // silent misreadings
 void check_options(CheckRun &run, const PanelSeen &seen); // while the panel lives
@@ -67,6 +68,9 @@ struct WindowPlace {
     std::string panel, title;
 };
 WindowPlace window_place(const std::string &text);
+// Whether the key ends a dialog step, so that rules and accelerators can
+// see it.
+bool exit_key(u16 code);
 // Lines of a member, for places at its end.
 unsigned line_count(const std::string &data);
 

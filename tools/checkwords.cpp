@@ -9,6 +9,8 @@
 
 #include "core/windows.h"
 #include "panel/panel.h"
+#include "process/process.h"
+#include "service/keycodes.h"
 #include "tools/checkrun.h"
 
 namespace pan {
@@ -36,6 +38,17 @@ bool argumentWord(const std::vector<Word> &w, size_t i) {
 }
 
 } // namespace
+
+bool exit_key(u16 code) {
+    // The dialog takes these before it looks at the exit keys: F7 and F8
+    // page as PgUp and PgDn, F13 steps the function-key area.
+    if (code == KEY_F7 || code == KEY_F8 || code == KEY_F13)
+        return false;
+    for (const u16 *k = EXITKEYS; *k != 0; k++)
+        if (*k == code)
+            return true;
+    return false;
+}
 
 void check_words(CheckRun &run, const PanelSeen &seen) {
     const std::vector<Word> &w = seen.words;
@@ -73,6 +86,19 @@ void check_words(CheckRun &run, const PanelSeen &seen) {
             list = (int)i;
         else if (w[i].text == ":TEXTEDIT" || w[i].text == ":CONSTANTTEXT")
             text = (int)i;
+    }
+    // A key that stays inside the dialog never reaches the rules.
+    for (const RuleMade &r : seen.rules) {
+        if (!(r.flags & RF_COND) || r.code != RC_KEY || r.word < 0 ||
+            exit_key((u16)r.value))
+            continue;
+        const Word &name = w[(size_t)r.word];
+        bool negated = (r.flags & RF_NOT) != 0;
+        run.note(name.place, false,
+                 quote(name.text) + " stays inside the dialog and never reaches "
+                 "the rules, so " + (negated ? "':IFNOTKEY' holds for every key "
+                 "that does" : "':IFKEY' never holds") + "; the rules see Enter, "
+                 "Esc, function keys and Ctrl or Alt with a letter", "BADKEY");
     }
     if (text >= 0 && w[(size_t)text].text == ":TEXTEDIT")
         run.note(w[(size_t)text].place, false,
@@ -159,6 +185,11 @@ void check_options(CheckRun &run, const PanelSeen &seen) {
                 run.note(vat, false, quote(value) + " opens, leaves or cancels the "
                          "pull-down and cannot be an accelerator; the choice gets "
                          "none", "BADKEY");
+            } else if (!exit_key(code)) {
+                run.note(vat, false, quote(value) + " stays inside the dialog and "
+                         "never reaches an accelerator; take a key that ends a "
+                         "dialog step, such as a function key or Ctrl or Alt with "
+                         "a letter", "BADKEY");
             }
             break;
         }
@@ -166,6 +197,34 @@ void check_options(CheckRun &run, const PanelSeen &seen) {
             run.note(at, false, "unknown option " + quote(word) + "; the options "
                      "are /M=n, /H=NAME, /T=U|N|R, /K=KEY and /D", "OPTION");
             break;
+        }
+    }
+}
+
+void check_tabs(CheckRun &run) {
+    for (size_t m = 0; m < run.lib.size(); m++) {
+        const std::string &name = run.lib[m].name;
+        std::string ext = name.size() > 4 ? name.substr(name.size() - 4) : "";
+        if (ext != ".UIA" && ext != ".PCI" && ext != ".MFI" && ext != ".MSG")
+            continue;
+        const std::string &data = run.lib[m].data;
+        unsigned line = 1;
+        for (size_t start = 0; start <= data.size(); line++) {
+            size_t end = data.find('\n', start);
+            if (end == std::string::npos)
+                end = data.size();
+            size_t tab = data.find('\t', start);
+            bool comment = ext != ".MSG" && data.compare(start, 2, ".*") == 0;
+            if (tab < end && !comment)
+                run.note(Place{(int)m, line, (unsigned)(tab - start + 1)}, false,
+                         ext == ".MSG"
+                             ? "a tab character: the pop-up shows it as "
+                               "'\xE2\x97\x8B'; write blanks"
+                             : "a tab character: between a tag and its words it "
+                               "parts them as a blank does, but in a text the "
+                               "screen shows it as '\xE2\x97\x8B'; write blanks",
+                         "TAB");
+            start = end + 1;
         }
     }
 }

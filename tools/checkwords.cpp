@@ -52,7 +52,7 @@ bool exit_key(u16 code) {
 
 void check_words(CheckRun &run, const PanelSeen &seen) {
     const std::vector<Word> &w = seen.words;
-    bool ended = false;
+    bool ended = false, rules = false;
     int list = -1, text = -1; // the open list and editor area
     for (size_t i = 0; i < w.size(); i++) {
         if (argumentWord(w, i) && !w[i].atEnd && w[i].place.member >= 0 &&
@@ -82,6 +82,8 @@ void check_words(CheckRun &run, const PanelSeen &seen) {
         }
         if (w[i].text == ":ENDPANEL")
             ended = true;
+        else if (w[i].text == ":PROCESS")
+            rules = true;
         else if (w[i].text == ":SCRLSELFLD")
             list = (int)i;
         else if (w[i].text == ":TEXTEDIT" || w[i].text == ":CONSTANTTEXT")
@@ -104,6 +106,13 @@ void check_words(CheckRun &run, const PanelSeen &seen) {
         run.note(w[(size_t)text].place, false,
                  "':TEXTEDIT' has no ':ENDTEXT'; its lines run to the end of the "
                  "panel", "NOENDTEXT");
+    if (!rules && seen.member >= 0)
+        run.note(watch::linePlace(seen.member, line_count(run.lib[(size_t)seen.member].data)),
+                 false,
+                 "the panel has no ':PROCESS' section, so it has no rules at all: "
+                 "F3, Esc and F12 beep and nothing leaves it; end it with "
+                 "':PROCESS' and ':ENDPANEL', which gets the rule ':IFKEY F3 "
+                 ":QUIT'", "NOPROCESS");
     if (!ended && seen.member >= 0)
         run.note(watch::linePlace(seen.member, line_count(run.lib[(size_t)seen.member].data)),
                  false,

@@ -183,6 +183,13 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
             t.text = "unknown tag " + quote(e.text) + didYouMean(e.text, kBodyTags) +
                      "; " + quote(opener->text) + " keeps at most 100 lines, and "
                      "the lines after them are read as tags";
+        } else if (e.text == ":ENDSELFLD" || e.text == ":ENDTEXT" ||
+                   e.text == ":ENDACTIONBAR" || e.text == ":ENDCOMMON") {
+            // An end tag the body meets: its section ended before it, or
+            // never began.
+            t.text = quote(e.text) + " ends no section here: the section it "
+                     "would end ended before it (a word the section does not "
+                     "take ends it) or never began";
         } else {
             t.text = "unknown tag " + quote(e.text) + didYouMean(e.text, kBodyTags) +
                      "; each line of a panel starts with a tag such as ':TEXT' "

@@ -67,7 +67,13 @@ void check_words(CheckRun &run, const PanelSeen &seen) {
         if (list >= 0) {
             if (choiceTag(w[i].text))
                 continue;
-            if (w[i].text != ":ENDSELFLD" && !w[i].atEnd)
+            if (!w[i].text.empty() && w[i].text[0] == '/' && !w[i].atEnd)
+                run.note(w[i].place, false,
+                         "the elements of a ':SCRLSELFLD' list take no options: " +
+                             quote(w[i].text) + " ends the list and is dropped, "
+                             "and what follows is read as the panel body; take "
+                             "the option out", "NOENDSELFLD");
+            else if (w[i].text != ":ENDSELFLD" && !w[i].atEnd)
                 run.note(w[i].place, false,
                          "the list of ':SCRLSELFLD' ends at " + quote(w[i].text) +
                              ", which is then dropped; end the list with "

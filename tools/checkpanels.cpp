@@ -123,7 +123,28 @@ struct Told {
     std::string text;
     Place drop;
     std::string standIn;    // a :FILEEDIT file to make empty, in place of a drop
+    Place section;          // the opener of a section left without its end tag
 };
+
+bool isIn(const std::vector<std::string> &tags, const std::string &word) {
+    for (const std::string &t : tags)
+        if (t == word)
+            return true;
+    return false;
+}
+
+// A tag of the body or the rules met inside the action bar or the
+// function-key area: the section above it lacks its end tag.
+bool unended(Told &t, const Word &e, const Word *opener, const char *end) {
+    if (opener == nullptr || !(isIn(kBodyTags, e.text) || isIn(kRuleTags, e.text)))
+        return false;
+    t.section = opener->place;
+    t.at = opener->place;
+    t.text = quote(opener->text) + " has no " + quote(end) + ": " + quote(e.text) +
+             " on line " + std::to_string(e.place.line) + " and every line after "
+             "it are read as part of it; end the section with " + quote(end);
+    return true;
+}
 
 // The last tag word read at or before word i: the one a faulty argument
 // belongs to.
@@ -170,6 +191,8 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
                      didYouMean(e.text, kRuleTags) +
                      "; rules are conditions such as ':IFKEY' and actions such "
                      "as ':PANEL', up to ':ENDPANEL'";
+        } else if (in.part == P_BAR && unended(t, e, opener, ":ENDACTIONBAR")) {
+        } else if (in.part == P_COMMON && unended(t, e, opener, ":ENDCOMMON")) {
         } else if (in.part == P_BAR) {
             t.text = "unknown tag " + quote(e.text) + " in the action bar" +
                      didYouMean(e.text, kBarTags) +
@@ -190,6 +213,11 @@ Told tell(const CheckRun &run, s16 code, const std::vector<Word> &words) {
             t.text = quote(e.text) + " ends no section here: the section it "
                      "would end ended before it (a word the section does not "
                      "take ends it) or never began";
+        } else if (isIn(kRuleTags, e.text)) {
+            // Told once: each rule after it is read in the body as well.
+            t.section = watch::linePlace(e.place.member, 0);
+            t.text = quote(e.text) + " is a process rule, and the body holds it: "
+                     "no ':PROCESS' comes before it; rules follow ':PROCESS'";
         } else {
             t.text = "unknown tag " + quote(e.text) + didYouMean(e.text, kBodyTags) +
                      "; each line of a panel starts with a tag such as ':TEXT' "
@@ -348,6 +376,7 @@ void check_panels(CheckRun &run) {
 
     for (const std::string &name : names) {
         PanelSeen seen;
+        std::vector<Place> unendedTold;
         seen.name = name;
         seen.member = find_source(run.lib, name + ".UIA");
         for (int tries = 0;; tries++) {
@@ -375,7 +404,16 @@ void check_panels(CheckRun &run) {
             Told t = tell(run, code, seen.words);
             const char *id = code >= 0 && code < 22 ? PANERRID[code] : "?";
             Place at = t.at.member >= 0 ? t.at : watch::linePlace(seen.member, 0);
-            run.note(at, t.error, t.text, id);
+            // A section without its end tag is told once, not at each line
+            // that falls into it.
+            bool told = false;
+            for (const Place &p : unendedTold)
+                told = told || (p.member == t.section.member && p.line == t.section.line &&
+                                p.col == t.section.col);
+            if (t.section.member >= 0)
+                unendedTold.push_back(t.section);
+            if (!told)
+                run.note(at, t.error, t.text, id);
             if (tries + 1 == MOST_ERRORS) {
                 run.note(watch::linePlace(seen.member, 0), true,
                          "more errors than these; the rest were not looked for",
@@ -391,6 +429,7 @@ void check_panels(CheckRun &run) {
             if (d.member < 0 || d.line == 0 ||
                 !dropLine(run.lib[(size_t)d.member].data, d.line))
                 break;
+            seen.faulty = true;
         }
         close_windows();
         run.panels.push_back(std::move(seen));

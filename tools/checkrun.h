@@ -16,6 +16,7 @@ struct PanelSeen {
     std::string name;        // "START"
     int member = -1;
     bool built = false;      // built without error, once faulty lines were out
+    bool faulty = false;     // lines were taken out to build it
     std::vector<Word> words;
     std::vector<IncludeMet> includes;
     std::vector<RuleMade> rules;

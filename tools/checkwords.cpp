@@ -112,14 +112,16 @@ void check_words(CheckRun &run, const PanelSeen &seen) {
         run.note(w[(size_t)text].place, false,
                  "':TEXTEDIT' has no ':ENDTEXT'; its lines run to the end of the "
                  "panel", "NOENDTEXT");
-    if (!rules && seen.member >= 0)
+    // In a faulty panel the :PROCESS or :ENDPANEL line may be one taken
+    // out: the errors come first.
+    if (!rules && !seen.faulty && seen.member >= 0)
         run.note(watch::linePlace(seen.member, line_count(run.lib[(size_t)seen.member].data)),
                  false,
                  "the panel has no ':PROCESS' section, so it has no rules at all: "
                  "F3, Esc and F12 beep and nothing leaves it; end it with "
                  "':PROCESS' and ':ENDPANEL', which gets the rule ':IFKEY F3 "
                  ":QUIT'", "NOPROCESS");
-    if (!ended && seen.member >= 0)
+    if (!ended && !seen.faulty && seen.member >= 0)
         run.note(watch::linePlace(seen.member, line_count(run.lib[(size_t)seen.member].data)),
                  false,
                  "the panel has no ':ENDPANEL'; without it the program adds "

@@ -70,8 +70,13 @@ void ruleRefs(CheckRun &run, const PanelSeen &seen) {
                              ", and the pop-up cuts off the rest",
                              "LONGMSG");
             } else if (!has(run, upper(r.text) + ".MSG")) {
-                missing(run, at, upper(r.text) + ".MSG",
-                        "the pop-up shows 'Error 13: " + upper(r.text) + ".MSG'");
+                std::string then = "the pop-up shows 'Error 13: " + upper(r.text) + ".MSG'";
+                // Blanks or a dot: a text meant to be shown, too short to be one.
+                if (r.text.find_first_of(" .,;:?") != std::string::npos)
+                    then += "; a text of 8 characters or fewer is read as a "
+                            "member name, so write a message text of 9 or more, "
+                            "or a member";
+                missing(run, at, upper(r.text) + ".MSG", then);
             }
             break;
         default:

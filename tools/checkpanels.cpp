@@ -399,6 +399,8 @@ void check_panels(CheckRun &run) {
                 seen.built = true;
                 check_words(run, seen);
                 check_options(run, seen);
+                if (!seen.faulty)
+                    check_numbers(run, seen);
                 break;
             }
             Told t = tell(run, code, seen.words);

@@ -52,6 +52,7 @@ void check_tabs(CheckRun &run);       // tabs, which a text shows as a glyph
 void check_panels(CheckRun &run);     // panel errors, found and taken out
 void check_words(CheckRun &run, const PanelSeen &seen);  // silent misreadings
 void check_options(CheckRun &run, const PanelSeen &seen); // while the panel lives
+void check_numbers(CheckRun &run, const PanelSeen &seen); // field numbers, in rules too
 void check_refs(CheckRun &run);       // members named but missing
 void check_fit(CheckRun &run);        // windows, and what fits in them
 void check_messages(CheckRun &run);   // message members as a pop-up shows them

@@ -1,7 +1,9 @@
 // rerizud-pan's command line: one entry per command. A command reads its
 // own arguments with parse_args (tools/args.h), so that --help, --version
 // and usage errors are alike everywhere.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tools/args.h"
@@ -31,7 +33,7 @@ std::span<const Command> commands() {
 
 } // namespace pan
 
-int main(int argc, char **argv) {
+static int run(int argc, char **argv) {
     if (argc < 2)
         return pan::usage_error(nullptr, "no command given");
     std::string first = argv[1];
@@ -49,4 +51,17 @@ int main(int argc, char **argv) {
                                                            : "unknown command ") +
                                              pan::visible(first));
     return cmd->run(argc - 1, argv + 1);
+}
+
+int main(int argc, char **argv) {
+    int rc = run(argc, argv);
+    // A listing or a report that never arrived (a full disk, a closed pipe)
+    // is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "rerizud-pan: cannot write to standard output: %s\n",
+                     std::strerror(errno));
+        if (rc == 0)
+            rc = 1;
+    }
+    return rc;
 }

@@ -21,6 +21,7 @@
 #include "layout/layout.h"
 #include "panel/panel.h"
 #include "process/process.h"
+#include "service/script.h"
 #include "service/testing.h"
 #include "startup/startup.h"
 #include "tools/args.h"
@@ -181,7 +182,9 @@ int show_command(int argc, char **argv) {
         return usage_error(argv[0], "bad mode flags " + args.value("--mode"));
     std::string script;
     for (int i = split + 1; i < argc; i++) {
-        if (std::strchr(argv[i], '\n') != nullptr || argv[i][0] == '\0')
+        u16 code;
+        if (std::strchr(argv[i], '\n') != nullptr || argv[i][0] == '\0' ||
+            !svc_script_key(argv[i], &code))
             return usage_error(argv[0], "not a key name: " + visible(argv[i]));
         script += std::string("key ") + argv[i] + "\n";
     }

@@ -87,10 +87,17 @@ static void take_screen(void) {
     t.forceAll = 1;
 }
 
+// Leaving the program's screen. A terminal without an alternate screen
+// (the Linux console, a VT100) keeps the panels where the shell's prompt or
+// a command's output would land in the middle of them: clear it instead.
+static const char *leave_seq(const TERMCAPS &c) {
+    return c.rmcup[0] ? c.rmcup : c.clear;
+}
+
 // The bytes that give it back, in the order the fatal signals send them.
 static void restore_bytes(char *out, size_t room) {
     const TERMCAPS &c = svcState.term.caps;
-    snprintf(out, room, "\033[?2004l%s%s%s%s%s", MOUSE_OFF, c.Se, c.sgr0, c.cnorm, c.rmcup);
+    snprintf(out, room, "\033[?2004l%s%s%s%s%s", MOUSE_OFF, c.Se, c.sgr0, c.cnorm, leave_seq(c));
 }
 
 bool svc_term_open(int infd, int outfd) {
@@ -165,7 +172,7 @@ static void give_screen(void) {
     outs(c.Se);
     outs(c.sgr0);
     outs(c.cnorm);
-    outs(c.rmcup);
+    outs(leave_seq(c));
     svc_out_flush();
     svc_out_forget();
     tcsetattr(t.infd, TCSADRAIN, &t.shellMode);

@@ -3,7 +3,9 @@
 # console (eight colours, and no underline with colour: ncv) and a VT100
 # (no colour at all). The text is the headless dump's, and every mark
 # stays visible: each mnemonic letter has other attributes than the
-# letters beside it, and the cursor's choice stands out.
+# letters beside it, and the cursor's choice stands out. Leaving, the
+# panels go, also from a terminal without an alternate screen, so the
+# shell's prompt does not land inside them.
 set -u
 . "$(dirname "$0")/lib.sh"
 rz_workdir
@@ -45,5 +47,8 @@ for term in xterm-256color linux vt100; do
     # An open pull-down, its separator line and box.
     rz_keys F10 Enter
     rz_same "pull-down on $term" "$want_pull" "$(rz_screen)" || exit 1
+    rz_keys Escape Escape F3
+    left=$(rz_screen | tr -d '[:space:]')
+    [ -z "$left" ] || { echo "$term: the panels stay on the screen after F3"; rz_screen; exit 1; }
     rz_stop
 done

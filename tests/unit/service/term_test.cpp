@@ -537,6 +537,27 @@ TEST_F(Term, EverySignalThatEndsTheProcessGivesTheTerminalBackFirst) {
     }
 }
 
+// The Linux console has no alternate screen: the panels would stay where
+// the shell's prompt lands, so giving the terminal back clears it, on
+// close and on a signal that ends the process alike.
+class TermWithoutAlternateScreen : public Term {
+  protected:
+    const char *termName() override { return "linux"; }
+};
+
+TEST_F(TermWithoutAlternateScreen, GivingTheTerminalBackClearsThePanels) {
+    const std::string clear = "\x1b[H\x1b[J";
+    svc_term_present();
+    drain();
+    EXPECT_EXIT(die_of(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
+    std::string died = drain();
+    EXPECT_NE(died.find(clear), std::string::npos) << testing::PrintToString(died);
+    svc_term_close();
+    std::string closed = drain();
+    EXPECT_NE(closed.find(clear), std::string::npos) << testing::PrintToString(closed);
+    svcState.device = &svcHeadlessDevice;
+}
+
 // Started with a signal ignored (nohup), the program keeps it ignored,
 // while the terminal is held and after.
 TEST_F(Term, ASignalIgnoredAtTheStartStaysIgnored) {

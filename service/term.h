@@ -91,6 +91,7 @@ struct TERMSTATE {
     // Output: what the terminal shows and the state of its pen and cursor.
     u8 forceAll;       // repaint every cell at the next present
     u8 shownBlock;     // cursor shape last sent: 1 block, 0 underline, 2 unknown
+    u8 shaped;         // a shape was sent since the terminal was taken
     u8 shownVis;       // cursor visibility sent: 0 hidden, 1 normal, 2 very visible, 3 unknown
     u8 penKnown;       // pen holds the terminal's attributes
     u8 acsOn;          // line-drawing set: 0 off, 1 on, 2 unknown

@@ -161,6 +161,7 @@ bool svc_term_open(int infd, int outfd) {
     raw_mode(&t.rawMode);
     t.taken = 1;
     t.suspended = 0;
+    t.shaped = 0;
     t.outLen = 0;
     memset(t.cellCache, 0, sizeof t.cellCache); // the form may have changed
 
@@ -192,7 +193,11 @@ static void give_screen(void) {
     svc_term_paste_mode(false);
     outs(MOUSE_OFF);
     t.mouse = 0;
-    outs(c.Se);
+    // The reset is the terminal's own shape (often a steady block), not the
+    // one the user set up: send it only where the program changed it.
+    if (t.shaped)
+        outs(c.Se);
+    t.shaped = 0;
     outs(c.sgr0);
     outs(c.cnorm);
     outs(leave_seq(c));

@@ -282,6 +282,7 @@ static void show_cursor(bool overlay) {
         // DECSCUSR: 2 steady block, 4 steady underline.
         svc_out_parm(caps.Ss, block ? 2 : 4, 0);
         t.shownBlock = block;
+        t.shaped = 1;
     }
 }
 

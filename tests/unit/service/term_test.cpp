@@ -400,6 +400,27 @@ TEST_F(Term, ClosingGivesTheTerminalBack) {
     svcState.device = &svcHeadlessDevice;
 }
 
+// The shape's reset is the terminal's own shape (xterm: a steady block),
+// not the one the user chose: it goes out only after the program shaped
+// the cursor itself.
+TEST_F(Term, TheCursorShapeIsResetOnlyWhereItWasChanged) {
+    const std::string reset = "\x1b[2 q";
+    svc_term_present();
+    drain();
+    svc_term_suspend();
+    std::string untouched = drain();
+    EXPECT_EQ(untouched.find(reset), std::string::npos) << testing::PrintToString(untouched);
+    svc_term_resume();
+    BIOSSETPOS(5, 5);
+    BIOSSHAPE(12, 13); // underline
+    svc_term_present();
+    drain();
+    svc_term_close();
+    std::string shaped = drain();
+    EXPECT_NE(shaped.find(reset), std::string::npos) << testing::PrintToString(shaped);
+    svcState.device = &svcHeadlessDevice;
+}
+
 TEST_F(Term, APasteTypesItsTextAndNoneOfItsBytesActsAsAKey) {
     svc_term_close();
     drain();

@@ -5,11 +5,13 @@
 // A bracketed paste comes as the characters it types, one event each, as
 // it is read.
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "service/keycodes.h"
 #include "service/keydec.h"
 #include "service/state.h"
 
@@ -182,8 +184,14 @@ bool svc_term_take(SVCEV *ev) {
             t.pasteMs = svc_now_ms();
             continue;
         }
-        if (t.small)
+        if (t.small) {
+            // Nothing of the screen shows, so no key acts on it; but a
+            // terminal of 80 x 24 may not grow, so Ctrl+C leaves, as the
+            // terminal's interrupt would.
+            if (r.kind == KD_KEY && r.key == KEY_CTRL_C)
+                raise(SIGINT);
             continue;
+        }
         if (r.kind == KD_KEY) {
             t.overlay = 0; // console text stays up until the next key
             t.pendingLen = 0;

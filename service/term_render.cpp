@@ -205,6 +205,9 @@ static void draw_small(void) {
     put_line(0, l1, PM_BOLD);
     if (t.lines > 1)
         put_line(1, l2, 0);
+    // Unless the process was started with interrupts ignored (nohup).
+    if (t.lines > 2 && !(t.sig.ignored >> SIGINT & 1))
+        put_line(2, "Ctrl+C ends rerizud.", 0);
     svc_out_move(0, 0);
     if (t.shownVis != 0)
         outs(t.caps.civis);

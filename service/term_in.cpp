@@ -187,8 +187,9 @@ bool svc_term_take(SVCEV *ev) {
         if (t.small) {
             // Nothing of the screen shows, so no key acts on it; but a
             // terminal of 80 x 24 may not grow, so Ctrl+C leaves, as the
-            // terminal's interrupt would.
-            if (r.kind == KD_KEY && r.key == KEY_CTRL_C)
+            // terminal's interrupt would (its handler gives the terminal
+            // back first).
+            if (r.kind == KD_KEY && r.key == KEY_CTRL_C && t.sig.open)
                 raise(SIGINT);
             continue;
         }

@@ -130,6 +130,7 @@ struct TERMSTATE {
     int nseqs;
     long long lastEventMs;
     u8 held;           // button held
+    u8 releaseDue;     // held when the terminal was given back: its release never comes
     u8 pressIgnored;   // a press outside the screen: drop until its release
     long long lastPressMs;
     s16 lastPressRow, lastPressCol;

@@ -173,6 +173,14 @@ bool svc_term_take(SVCEV *ev) {
         svc_term_signals_due();
         if (svc_term_resized())
             svc_term_resize();
+        if (t.releaseDue) {
+            t.releaseDue = 0;
+            *ev = SVCEV{};
+            ev->type = EVT_RELEASE;
+            ev->row = svcState.ptrRow;
+            ev->col = svcState.ptrCol;
+            return true;
+        }
         KDRESULT r;
         bool inPaste = t.pasting;
         if (!decode(&r))

@@ -237,6 +237,11 @@ void svc_term_resume(void) {
         return;
     t.suspended = 0;
     svc_term_sig_active(true);
+    // Mouse reports were off meanwhile: a button held then was let go
+    // unseen, and a drag would go on with the next press.
+    t.releaseDue = t.held;
+    t.held = 0;
+    t.pressIgnored = 0;
     read_size();
     take_screen();
     svc_term_present();

@@ -1,7 +1,9 @@
 # Ctrl+Z is a panel key, but a SIGTSTP from outside stops the program with
 # the terminal given back whole (modes, normal screen, no mouse reports,
 # cursor shown), and when it goes on it takes the terminal again and
-# repaints every window; so does a continue after a SIGSTOP.
+# repaints every window; so does a continue after a SIGSTOP. A button
+# held when it stopped was let go unseen: the program takes it as let go
+# where it was, so a drag of a title does not go on with the next click.
 set -u
 . "$(dirname "$0")/lib.sh"
 rz_workdir
@@ -53,3 +55,20 @@ kill -CONT "$pid"
 rz_settle
 rz_same "after SIGSTOP" "$want_down" "$(rz_screen)" || exit 1
 rz_modes_are "after SIGSTOP" "$RZ_HELD" || exit 1
+rz_stop
+
+# A title held at the stop, then a click far away once it goes on: the
+# window stays where it was, as when the button was let go on the title.
+printf 'key Enter\npress 5 30\nrelease 5 30\nclick 19 59\ndump\n' > "$dir/held.script"
+want_held=$(rz_headless "$dir" "$dir/held.script")
+rz_start "$dir"
+rz_keys Enter
+rz_raw $'\e[<0;31;6M'
+pid=$(rz_pid)
+kill -STOP "$pid"
+rz_settle
+kill -CONT "$pid"
+rz_settle
+rz_raw $'\e[<0;60;20M'
+rz_raw $'\e[<0;60;20m'
+rz_same "a click after a stop with the button held" "$want_held" "$(rz_screen)" || exit 1

@@ -50,7 +50,8 @@ struct TERMCAPS {
     char bold[16], dim[16], rev[16], smul[16], smso[16];
     char smacs[16], rmacs[16], enacs[16], clear[24], el[16], cr[8];
     char cuf1[16], cub1[16], cud1[16], cuu1[16], ind[16], ri[16], bel[8], Se[16];
-    TERMPARM Ss, cup, hpa, vpa, cuf, cub, cud, cuu, ech, rep, csr, dl, il;
+    char ich1[16], smir[16], rmir[16];
+    TERMPARM Ss, cup, hpa, vpa, cuf, cub, cud, cuu, ech, rep, csr, dl, il, ich;
     // One SGR sequence can say everything: the parameters of each colour
     // and attribute ("1", "38;5;9"), and whether 22/24/27 switch off.
     u8 ansi, offUnderline, offReverse, defaultColours;

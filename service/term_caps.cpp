@@ -222,7 +222,8 @@ bool svc_caps_load(void) {
         {c.cub1, sizeof c.cub1, "cub1"},    {c.cud1, sizeof c.cud1, "cud1"},
         {c.cuu1, sizeof c.cuu1, "cuu1"},    {c.bel, sizeof c.bel, "bel"},
         {c.ind, sizeof c.ind, "ind"},       {c.ri, sizeof c.ri, "ri"},
-        {c.Se, sizeof c.Se, "Se"},
+        {c.Se, sizeof c.Se, "Se"},          {c.ich1, sizeof c.ich1, "ich1"},
+        {c.smir, sizeof c.smir, "smir"},    {c.rmir, sizeof c.rmir, "rmir"},
     };
     for (const auto &s : STRS)
         str_load(s.out, s.room, s.name);
@@ -237,6 +238,7 @@ bool svc_caps_load(void) {
     parm_load(c.csr, "csr", 2);
     parm_load(c.dl, "dl", 1);
     parm_load(c.il, "il", 1);
+    parm_load(c.ich, "ich", 1);
     rep_load(c.rep);
     c.bce = svc_ti_flag("bce");
     c.am = svc_ti_flag("am");

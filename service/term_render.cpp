@@ -55,6 +55,31 @@ static bool unwritable(int row, int col) {
     return t.caps.am && !t.caps.xenl && row == t.lines - 1 && col == t.cols - 1;
 }
 
+// The last cell, where writing would scroll: it goes one to the left,
+// and its neighbour (pair[0]) is inserted before it, which pushes it into
+// place. False where the terminal cannot insert a character.
+static bool push_last(int row, int col, const TCELL *pair) {
+    const TERMCAPS &caps = svcState.term.caps;
+    bool ich = caps.ich1[0] || caps.ich.raw[0];
+    if (col == 0 || (!ich && !(caps.smir[0] && caps.rmir[0])))
+        return false;
+    svc_out_move(row, col - 1);
+    svc_out_pen(pair[1]);
+    svc_out_glyph(pair[1]);
+    svc_out_move(row, col - 1);
+    svc_out_pen(pair[0]);
+    if (!ich)
+        outs(caps.smir);
+    else if (caps.ich1[0])
+        outs(caps.ich1);
+    else
+        svc_out_parm(caps.ich, 1, 0);
+    svc_out_glyph(pair[0]);
+    if (!ich)
+        outs(caps.rmir);
+    return true;
+}
+
 // Sends the cells of want that differ from shown (n cells from terminal
 // column col of terminal row row) and takes them as shown.
 static void emit_cells(int row, int col, const TCELL *want, TCELL *shown, int n) {
@@ -71,6 +96,10 @@ static void emit_cells(int row, int col, const TCELL *want, TCELL *shown, int n)
         while (run > 1 && same(want[c + run - 1], shown[c + run - 1]))
             run--;
         if (unwritable(row, col + c)) {
+            if (c > 0 && push_last(row, col + c, want + c - 1)) {
+                shown[c - 1] = want[c - 1];
+                shown[c] = want[c];
+            }
             c++;
             continue;
         }
@@ -102,13 +131,12 @@ static void emit_cells(int row, int col, const TCELL *want, TCELL *shown, int n)
             c += reps;
             continue;
         }
-        for (int i = 0; i < run; i++) {
-            if (unwritable(row, col + c + i))
-                break;
+        int i = 0;
+        for (; i < run && !unwritable(row, col + c + i); i++) {
             svc_out_glyph(want[c + i]);
             shown[c + i] = want[c + i];
         }
-        c += run;
+        c += i; // a last cell left out is the next turn's
     }
 }
 

@@ -39,6 +39,9 @@ const Form FORMS[] = {
     {"vt100", "vt100", "C", false, 25, 80},
     {"screen", "screen", "C", false, 25, 80},
     {"centred", "xterm-256color", "C.UTF-8", false, 40, 120},
+    // Wraps at once after the last column (am, no xenl): its last cell is
+    // written by pushing it there with an inserted character.
+    {"ansi", "ansi", "C.UTF-8", false, 25, 80},
 };
 
 // Codes the program draws in, the service's own among them.

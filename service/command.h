@@ -4,8 +4,9 @@
 
 #include "service/types.h"
 
-// Whether the locale of the environment (LC_ALL, LC_CTYPE, LANG) is UTF-8;
-// the program's own locale is left alone.
+// Whether the locale of the environment (LC_ALL, LC_CTYPE, LANG) is UTF-8,
+// also when it is named so but not installed; the program's own locale is
+// left alone. The terminal and the commands both go by it.
 bool svc_locale_utf8(void);
 
 // The command's text: in a UTF-8 locale its code page bytes above 0x7F as

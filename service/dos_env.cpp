@@ -6,14 +6,34 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <strings.h>
 
 #include "service/command.h"
 #include "service/cp437.h"
 
+// A locale named UTF-8 that this system has not installed (common in
+// containers) is no locale to the C library, yet the terminal and the
+// commands speak UTF-8: its name is taken at its word.
+static bool named_utf8(void) {
+    static const char *const VARS[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    const char *name = nullptr;
+    for (const char *var : VARS) {
+        name = getenv(var);
+        if (name && *name)
+            break;
+    }
+    const char *dot = name ? strchr(name, '.') : nullptr;
+    if (!dot)
+        return false;
+    size_t n = strcspn(dot + 1, "@");
+    return (n == 5 && strncasecmp(dot + 1, "UTF-8", 5) == 0) ||
+           (n == 4 && strncasecmp(dot + 1, "UTF8", 4) == 0);
+}
+
 bool svc_locale_utf8(void) {
     locale_t loc = newlocale(LC_CTYPE_MASK, "", (locale_t)0);
     if (loc == (locale_t)0)
-        return false;
+        return named_utf8();
     bool utf8 = strcmp(nl_langinfo_l(CODESET, loc), "UTF-8") == 0;
     freelocale(loc);
     return utf8;

@@ -9,12 +9,11 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "service/command.h"
 #include "service/state.h"
 #include "service/term_info.h"
 
@@ -101,32 +100,10 @@ static void restore_bytes(char *out, size_t room) {
     snprintf(out, room, "\033[?2004l%s%s%s%s%s", MOUSE_OFF, c.Se, c.sgr0, c.cnorm, leave_seq(c));
 }
 
-// A locale named UTF-8 that this system has not installed (common in
-// containers) leaves the C library in ASCII, yet the terminal asked for is
-// a UTF-8 one: its name is taken at its word, as the C library would have.
-static bool locale_utf8(void) {
-    if (setlocale(LC_CTYPE, ""))
-        return strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    static const char *const VARS[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-    const char *name = nullptr;
-    for (const char *var : VARS) {
-        name = getenv(var);
-        if (name && *name)
-            break;
-    }
-    if (!name)
-        return false;
-    const char *dot = strchr(name, '.');
-    if (!dot)
-        return false;
-    size_t n = strcspn(dot + 1, "@");
-    return (n == 5 && strncasecmp(dot + 1, "UTF-8", 5) == 0) ||
-           (n == 4 && strncasecmp(dot + 1, "UTF8", 4) == 0);
-}
-
 bool svc_term_open(int infd, int outfd) {
     TERMSTATE &t = svcState.term;
-    t.utf8 = locale_utf8();
+    setlocale(LC_CTYPE, "");
+    t.utf8 = svc_locale_utf8();
     t.infd = infd;
     t.outfd = outfd;
     struct termios shellMode;

@@ -155,3 +155,44 @@ TEST_F(Command, TheProgramsFilesStayClosedToIt) {
 }
 
 } // namespace
+
+// The locale by its settings: installed ones as the C library reads them,
+// and a UTF-8 name this system lacks (a bare container) taken at its word.
+TEST(Locale, UTF8ByTheSettingThatDecides) {
+    struct Case {
+        const char *all, *ctype, *lang;
+        bool utf8;
+    } cases[] = {
+        {"", "", "C.UTF-8", true},
+        {"", "", "C", false},
+        {"", "", "xx_QQ.UTF-8", true},
+        {"", "", "xx_QQ.utf8", true},
+        {"", "", "xx_QQ.UTF-8@euro", true},
+        {"", "", "xx_QQ.ISO-8859-1", false},
+        {"", "", "xx_QQ", false},
+        {"", "xx_QQ.UTF-8", "C", true},
+        {"C", "", "xx_QQ.UTF-8", false},
+        {"xx_QQ.UTF-8", "", "C", true},
+    };
+    const char *names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    std::string saved[3];
+    bool had[3];
+    for (int i = 0; i < 3; i++) {
+        const char *v = std::getenv(names[i]);
+        had[i] = v != nullptr;
+        saved[i] = v ? v : "";
+    }
+    for (const Case &k : cases) {
+        setenv("LC_ALL", k.all, 1);
+        setenv("LC_CTYPE", k.ctype, 1);
+        setenv("LANG", k.lang, 1);
+        EXPECT_EQ(svc_locale_utf8(), k.utf8)
+            << "LC_ALL=" << k.all << " LC_CTYPE=" << k.ctype << " LANG=" << k.lang;
+    }
+    for (int i = 0; i < 3; i++) {
+        if (had[i])
+            setenv(names[i], saved[i].c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+}

@@ -4,6 +4,7 @@
 #include "service/bios.h"
 #include "service/cursor.h"
 #include "service/flags.h"
+#include "service/opening.h"
 #include "service/state.h"
 
 void BIOSSETPOS(s16 row, s16 col) {
@@ -44,6 +45,11 @@ bool svc_cursor_at(int *row, int *col, bool *block) {
 }
 
 bool svc_cursor_focus(int *row, int *col) {
+    if (svcState.model.opening) {
+        *row = OPEN_ENTER_ROW;
+        *col = OPEN_ENTER_COL;
+        return true;
+    }
     WINDOW *w = svcState.activeWin;
     if (!w || !svc_win_alive(w))
         return false;

@@ -103,7 +103,7 @@ void svc_opening_show(void) {
     centred(14, "F1 helps and F3 leaves.", SC_INSIDE);
     centred(20, "Press Enter to begin; Esc or F12 leaves. The buttons take a click.",
             SC_INSIDE);
-    text_at(23, 25, "[    Enter     ]", SC_BUTTON);
+    text_at(OPEN_ENTER_ROW, OPEN_ENTER_COL - 5, "[    Enter     ]", SC_BUTTON);
     text_at(23, 45, "[   Cancel   ]", SC_BUTTON);
     svcState.model.opening = 1;
 }

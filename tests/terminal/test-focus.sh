@@ -1,6 +1,6 @@
 # The terminal's cursor stands on the element that has the focus, also
 # while it is hidden, so that screen readers and Braille displays follow
-# it: a choice, the next one after Down, an action-bar choice after F10,
+# it: the opening screen's Enter button, a choice, the next one after Down, an action-bar choice after F10,
 # a pull-down item, the choice again after Esc, a push button of the key
 # area after F6, the text of a message, and an entry field.
 set -u
@@ -28,6 +28,7 @@ sys.exit(0 if rest[m.end():].startswith(want) else 1)
 }
 
 rz_start "$dir"
+focused "the opening screen" "Enter" || exit 1
 rz_keys Enter
 focused "the first choice" "Show another panel" || exit 1
 rz_keys Down

@@ -11,6 +11,7 @@
 #include "core/svc.h"
 #include "dialog/keys.h"
 #include "layout/layout.h"
+#include "service/cp437.h"
 #include "service/flags.h"
 #include "service/keycodes.h"
 #include "dmkeys.h"
@@ -129,10 +130,11 @@ u16 dm_edit(DMKEY *k, u16 key, bool remove) {
     if (key >= 0x100 && !del && !erase)
         return key;
     if (key < 0x100) {
-        if ((f->flags & FF_UPPER) && key >= 'a' && key <= 'z')
-            key -= 0x20;
-        else if ((f->flags & FF_LOWER) && key >= 'A' && key <= 'Z')
-            key += 0x20;
+        // Letters beyond ASCII too: a name typed upper-cased is MÜLLER.
+        if (f->flags & FF_UPPER)
+            key = svc_cp437_upper((u8)key);
+        else if (f->flags & FF_LOWER)
+            key = svc_cp437_lower((u8)key);
         if ((f->flags & FF_DIGITS) && !(key >= '0' && key <= '9')) {
             svc.BEEP();
             return key;

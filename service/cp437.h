@@ -58,6 +58,29 @@ constexpr u32 svc_cp437_glyph(u8 b) {
     }
 }
 
+// The other case of a letter, for the letters code page 437 has in both
+// cases; any other byte as it is.
+inline constexpr u8 SVC_CP437_PAIRS[][2] = {
+    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+    {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
+};
+constexpr u8 svc_cp437_upper(u8 b) {
+    if (b >= 'a' && b <= 'z')
+        return (u8)(b - 0x20);
+    for (const auto &p : SVC_CP437_PAIRS)
+        if (b == p[0])
+            return p[1];
+    return b;
+}
+constexpr u8 svc_cp437_lower(u8 b) {
+    if (b >= 'A' && b <= 'Z')
+        return (u8)(b + 0x20);
+    for (const auto &p : SVC_CP437_PAIRS)
+        if (b == p[1])
+            return p[0];
+    return b;
+}
+
 // UTF-8 of a character into out (at least 4 bytes); returns the length.
 inline int svc_utf8(u32 u, char *out) {
     if (u < 0x80) {

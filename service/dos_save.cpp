@@ -12,7 +12,7 @@
 // TMPDIR), the new text then goes over it, and a write that fails puts the
 // old text back. The backup goes once the file is whole again; it stays
 // only when even putting the old text back failed, since it is then the
-// one whole copy.
+// one whole copy. Where no backup can be made, the file is not written.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -278,11 +278,20 @@ static int in_place(const char *path, const struct stat *seen, const char *text,
     if (bfd < 0)
         bfd = make_tmpdir_temp(backup, sizeof backup);
     bool backed = bfd >= 0 && write_all(bfd, old, oldLength) && fsync(bfd) == 0;
-    if (bfd >= 0) {
-        close(bfd);
-        if (!backed)
+    if (!backed) {
+        // Without a whole copy elsewhere, a save cut short (the program
+        // killed, the machine down) would leave neither text on disk.
+        int why = bfd >= 0 ? errno : (errno != 0 ? errno : EACCES);
+        if (bfd >= 0) {
+            close(bfd);
             unlink(backup); // a backup that is not whole is none
+        }
+        close(fd);
+        free(old);
+        errno = why;
+        return FAILED;
     }
+    close(bfd);
 
     // The backup goes when the file is whole again, old or new.
     bool whole = false;
@@ -302,7 +311,7 @@ static int in_place(const char *path, const struct stat *seen, const char *text,
         whole = true;
     }
     close(fd);
-    if (backed && whole)
+    if (whole)
         unlink(backup);
     free(old);
     if (why != 0) {

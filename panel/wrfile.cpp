@@ -31,10 +31,13 @@ static const FLD *logical(const ARR *shown) {
 // from its number, one a row, so the second row of area 1 is numbered 2
 // too: only a cell of an array that starts at that number is area 2's.
 // An area the window has no room to show is saved from its own section.
+// Only arrays of lines are areas: the cells of a spreadsheet are numbered
+// too, but their bytes are no lines of text.
 static const ARR *area(s16 number) {
     for (const VPB *vp = activeWindow->viewports; vp != nullptr; vp = vp->next)
         for (const FLD *f = vp->fields; f != nullptr; f = f->next)
-            if (f->fieldNo == number && f->aux != nullptr && f->aux->firstNo == number)
+            if (f->fieldNo == number && f->aux != nullptr && f->aux->firstNo == number &&
+                f->aux->stride == LINESZ)
                 return f->aux;
     if (activeWindow->dmfStack == nullptr)
         return nullptr;
@@ -57,7 +60,7 @@ s16 WRFILE(s16 number, const char *name) {
     if (activeWindow == nullptr || name == nullptr || name[0] == '\0')
         return -1;
     const ARR *a = area(number);
-    if (a == nullptr || a->data == nullptr || a->stride < 2)
+    if (a == nullptr || a->data == nullptr)
         return -1;
     const FLD *section = logical(a);
     const s16 marks = section != nullptr ? section->aux->selWord : 0;

@@ -3,7 +3,9 @@
 // saved anywhere but over its own file, each line with its own end,
 // trailing blank lines, failures.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -231,6 +233,39 @@ TEST_F(Wrfile, EachAreaIsSavedByItsOwnNumber) {
     EXPECT_EQ(files(), 3);
 }
 
+// A file with a second name is written in place, over its old text; that
+// is done only once the old text has a whole copy elsewhere. Where no copy
+// can be made (no new file beside it, none in TMPDIR), the file is not
+// saved at all, rather than being open to a save cut short.
+TEST_F(Wrfile, InPlaceOnlyWithABackup) {
+    open("old text\n");
+    ASSERT_EQ(link("notes.txt", "second.txt"), 0);
+    std::memcpy(line(0), "new", 3);
+    // every name a backup beside it could take is taken
+    std::string taken[10];
+    for (int i = 0; i < 10; i++) {
+        taken[i] = "notes.txt." + std::to_string((int)getpid() * 10 + i) + "~";
+        ASSERT_EQ(mkdir(taken[i].c_str(), 0700), 0);
+    }
+    const char *keep = std::getenv("TMPDIR");
+    std::string kept = keep != nullptr ? keep : "";
+    setenv("TMPDIR", "/nonexistent-rerizud-tmp", 1);
+    EXPECT_EQ(WRFILE(3, "NOTES.TXT"), -1);
+    EXPECT_EQ(read("notes.txt"), "old text\n");
+    EXPECT_EQ(read("second.txt"), "old text\n");
+    for (const auto &t : taken)
+        rmdir(t.c_str());
+    EXPECT_EQ(files(), 3); // the library and the file's two names
+    // with room for the backup the same save goes through, links kept
+    EXPECT_EQ(WRFILE(3, "NOTES.TXT"), 0);
+    EXPECT_EQ(read("second.txt"), "new text\n");
+    EXPECT_EQ(files(), 3);
+    if (keep != nullptr)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 TEST_F(Wrfile, Failures) {
     open("a\n");
     EXPECT_EQ(WRFILE(9, "NOTES.TXT"), -1);            // no such area
@@ -247,6 +282,23 @@ TEST_F(Wrfile, Failures) {
     MKARRAY(number(3)->text, 3, 1, 78, 79, 1, 1, 0, 0, nullptr, 0, 3, nullptr, 0, 0, 0, 0, 0);
     EXPECT_EQ(WRFILE(3, "NEW.TXT"), 0);
     EXPECT_EQ(read("NEW.TXT"), "written\n");
+
+    // the cells of a spreadsheet are numbered like the lines of an area,
+    // but are no lines: saving one writes nothing
+    rz_world(0);
+    rz_library({{"T.UIA", ":SPREADSHEET 3\n"}});
+    win = rz_window(20, 60, 2, 5, "Test");
+    ASSERT_EQ(MKPANEL("T"), 0);
+    FLD *sheet = number(3);
+    ASSERT_NE(sheet, nullptr);
+    std::memcpy(sheet->text + 1, "123456789012345678", 18); // A1, no NUL
+    s32 v = 0x41424344;
+    std::memcpy(sheet->text + 19, &v, 4);
+    MKARRAY(sheet->text, 3, 5, 10, 24, 5, 4, 93, 22, sheet->link, 16, 4, nullptr, 1, 2, 0, 0,
+            0);
+    EXPECT_EQ(WRFILE(4, "CELLS.TXT"), -1);
+    EXPECT_EQ(WRFILE(3, "CELLS.TXT"), -1);
+    EXPECT_EQ(files(), 1);
 }
 
 } // namespace

@@ -146,11 +146,15 @@ u16 dm_edit(DMKEY *k, u16 key, bool remove) {
     s16 n = dm_room(f, k->lastCol);
     if (n < 0)
         return key;
+    // An editor line ends at its first NUL, as it was read: what Delete
+    // and Erase free stays no part of it, so a save does not write it as
+    // trailing blanks. An entry field is blank-filled.
+    const char freed = f->aux != nullptr && f->type != FK_SHEETCELL ? '\0' : ' ';
     if (del) {
         std::memmove(p, p + 1, n);
-        p[n] = ' ';
+        p[n] = freed;
     } else if (erase) {
-        std::memset(p, ' ', n + 1);
+        std::memset(p, freed, n + 1);
     } else {
         if (dm_rightin(f, p, (char)key)) {
             ly_drawfield(w, f);

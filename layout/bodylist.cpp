@@ -105,6 +105,16 @@ static void clampLastField(BODY *b, s16 rows) {
         last = (s16)(no + rows - 1);
 }
 
+// Editor lines wider than the window keep their whole text in reach: the
+// part past the window is hidden text, which typing, Delete and the arrows
+// scroll into view, as in an entry field. Edited within the shown part
+// alone, a line would get blanks in its middle.
+static void hideRest(BODY *b, ARR *ar, s16 hidden) {
+    for (FLD *f = b->vp->fields; f != nullptr; f = f->next)
+        if (f->aux == ar && f->type < FK_PARTS)
+            f->hiddenChars = hidden;
+}
+
 static void characterList(BODY *b) {
     const s16 W = b->W;
     s16 x = (s16)(2 + (b->nInstr ? 2 : 0) + (b->nHead ? 2 : 0));
@@ -116,6 +126,8 @@ static void characterList(BODY *b) {
     if (!scrolls)
         rows = b->listTotal;
     ARR *ar = listArray(b, x, width, rows);
+    if (ar != nullptr && width < b->listWidth && core_isinput(b->listKind))
+        hideRest(b, ar, (s16)(b->listWidth - width));
     if (ar != nullptr) {
         b->listScrolls = scrolls;
         indicators(b, ar);

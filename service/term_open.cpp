@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -102,8 +103,10 @@ static void restore_bytes(char *out, size_t room) {
 
 bool svc_term_open(int infd, int outfd) {
     TERMSTATE &t = svcState.term;
-    setlocale(LC_CTYPE, "");
-    t.utf8 = svc_locale_utf8();
+    // The program's own locale, as set up here; only one this system lacks
+    // is read by its name.
+    t.utf8 = setlocale(LC_CTYPE, "") ? strcmp(nl_langinfo(CODESET), "UTF-8") == 0
+                                     : svc_locale_utf8();
     t.infd = infd;
     t.outfd = outfd;
     struct termios shellMode;

@@ -115,29 +115,32 @@ static int slen(const char *s) {
     return s[0] ? (int)strlen(s) : 1000;
 }
 
-// Up or down by d rows, the column kept.
-static STEP vertical(int d, int row) {
-    const TERMCAPS &c = svcState.term.caps;
-    if (d == 0)
-        return {0, W_NONE};
-    int n = d > 0 ? d : -d;
-    const char *one = d > 0 ? c.cud1 : c.cuu1;
-    const TERMPARM &p = d > 0 ? c.cud : c.cuu;
+// The cheapest of n single steps (one), one relative move by n (rel) and
+// one absolute move to at (abs), each where the terminal has it.
+static STEP cheapest(const char *one, const TERMPARM &rel, int n, const TERMPARM &abs, int at) {
     STEP best = {1000, W_NONE};
-    // A line feed keeps the column: output processing is off.
     if (one[0] && n <= 4)
         best = {slen(one) * n, W_ONE};
-    if (p.raw[0]) {
-        int k = svc_parm_len(p, n, 0);
+    if (rel.raw[0]) {
+        int k = svc_parm_len(rel, n, 0);
         if (k < best.cost)
             best = {k, W_PARM};
     }
-    if (c.vpa.raw[0]) {
-        int k = svc_parm_len(c.vpa, row, 0);
+    if (abs.raw[0]) {
+        int k = svc_parm_len(abs, at, 0);
         if (k < best.cost)
             best = {k, W_ABS};
     }
     return best;
+}
+
+// Up or down by d rows, the column kept (a line feed keeps the column:
+// output processing is off).
+static STEP vertical(int d, int row) {
+    const TERMCAPS &c = svcState.term.caps;
+    if (d == 0)
+        return {0, W_NONE};
+    return d > 0 ? cheapest(c.cud1, c.cud, d, c.vpa, row) : cheapest(c.cuu1, c.cuu, -d, c.vpa, row);
 }
 
 // Along row from column from to column to.
@@ -146,21 +149,7 @@ static STEP horizontal(int row, int from, int to) {
     if (from == to)
         return {0, W_NONE};
     int d = to - from, n = d > 0 ? d : -d;
-    const char *one = d > 0 ? c.cuf1 : c.cub1;
-    const TERMPARM &p = d > 0 ? c.cuf : c.cub;
-    STEP best = {1000, W_NONE};
-    if (one[0] && n <= 4)
-        best = {slen(one) * n, W_ONE};
-    if (p.raw[0]) {
-        int k = svc_parm_len(p, n, 0);
-        if (k < best.cost)
-            best = {k, W_PARM};
-    }
-    if (c.hpa.raw[0]) {
-        int k = svc_parm_len(c.hpa, to, 0);
-        if (k < best.cost)
-            best = {k, W_ABS};
-    }
+    STEP best = d > 0 ? cheapest(c.cuf1, c.cuf, n, c.hpa, to) : cheapest(c.cub1, c.cub, n, c.hpa, to);
     if (d > 0) {
         int k = rewrite_cost(row, from, n);
         if (k >= 0 && k < best.cost)

@@ -57,10 +57,10 @@ class HarnessError(Exception):
     pass
 
 
-def parse_keys(spec):
+def parse_keys(text):
     """A key list as written on the command line -> list of key names."""
     keys = []
-    for tok in spec.split(',') if spec else []:
+    for tok in text.split(',') if text else []:
         if tok == '':
             # An empty item between two commas is the comma key itself.
             keys.append('Comma')

@@ -108,7 +108,7 @@ std::string hex4(unsigned v) {
 
 // ---------------------------------------------------------------- libraries
 
-struct LibrarySpec {
+struct LibraryPlan {
     std::string name;    // "shipped", "examples", "shipped-DETAILS", ...
     std::string folder;  // source folder of the members
     std::string start;   // member made START.UIA, or empty
@@ -137,8 +137,8 @@ std::string stem(const std::string &name) {
 // The shipped library, the guide's examples, and one library for each of
 // their panels with that panel as START, so that every panel is reached,
 // not only those START leads to.
-std::vector<LibrarySpec> library_specs(const std::string &source) {
-    std::vector<LibrarySpec> libs;
+std::vector<LibraryPlan> library_plans(const std::string &source) {
+    std::vector<LibraryPlan> libs;
     struct Base {
         const char *name, *folder, *files;
     } bases[] = {{"shipped", "panels", ""},
@@ -522,13 +522,13 @@ Script generate(uint64_t seed, uint16_t mode, int target, bool paste) {
 // library once, and every pair of library and mode comes once in each
 // libraries x modes runs.
 struct Plan {
-    std::vector<LibrarySpec> libs;
+    std::vector<LibraryPlan> libs;
     std::vector<uint16_t> modes;
     std::vector<size_t> libOrder, modeOrder;
     uint64_t seed;
     int minLen, maxLen;
 
-    Plan(std::vector<LibrarySpec> l, uint64_t s, int lo, int hi)
+    Plan(std::vector<LibraryPlan> l, uint64_t s, int lo, int hi)
         : libs(std::move(l)), modes(all_modes()), seed(s), minLen(lo), maxLen(hi) {
         Rng r(mix(seed, 0xC0FFEE));
         for (size_t i = 0; i < libs.size(); i++)
@@ -542,7 +542,7 @@ struct Plan {
         for (size_t i = v.size(); i > 1; i--)
             std::swap(v[i - 1], v[r.below((uint32_t)i)]);
     }
-    const LibrarySpec &lib(long i) const { return libs[libOrder[(size_t)i % libs.size()]]; }
+    const LibraryPlan &lib(long i) const { return libs[libOrder[(size_t)i % libs.size()]]; }
     uint16_t mode(long i) const {
         size_t q = (size_t)i / libs.size(), p = (size_t)i % libs.size();
         return modes[modeOrder[(q + p) % modes.size()]];
@@ -632,7 +632,7 @@ bool run_tool(const std::vector<std::string> &argv, std::string *output) {
 }
 
 struct Library {
-    LibrarySpec spec;
+    LibraryPlan plan;
     std::string dir;                    // holds RERIZUD.PAN and members/
     std::vector<std::string> members;   // names as packed
 };
@@ -683,20 +683,20 @@ bool commands_reviewed(const std::string &folder, const std::set<std::string> &o
     return good;
 }
 
-std::optional<Library> build_library(const Config &cfg, const LibrarySpec &spec) {
-    Library lib{spec, cfg.scratch + "/libs/" + spec.name, {}};
+std::optional<Library> build_library(const Config &cfg, const LibraryPlan &plan) {
+    Library lib{plan, cfg.scratch + "/libs/" + plan.name, {}};
     std::error_code ec;
     fs::remove_all(lib.dir, ec);
     fs::create_directories(lib.dir + "/members", ec);
-    for (const std::string &m : member_names(spec.folder)) {
+    for (const std::string &m : member_names(plan.folder)) {
         std::string as = m;
-        if (!spec.start.empty()) {
+        if (!plan.start.empty()) {
             if (strcasecmp(m.c_str(), "START.UIA") == 0)
                 continue;
-            if (m == spec.start)
+            if (m == plan.start)
                 as = "START.UIA";
         }
-        fs::copy_file(spec.folder + "/" + m, lib.dir + "/members/" + as,
+        fs::copy_file(plan.folder + "/" + m, lib.dir + "/members/" + as,
                       fs::copy_options::overwrite_existing, ec);
         if (ec) {
             fprintf(stderr, "rz-monkey: cannot copy %s: %s\n", m.c_str(), ec.message().c_str());
@@ -706,7 +706,7 @@ std::optional<Library> build_library(const Config &cfg, const LibrarySpec &spec)
     }
     std::string out;
     if (!run_tool({cfg.pan, "build", lib.dir + "/members", "-o", lib.dir + "/RERIZUD.PAN"}, &out)) {
-        fprintf(stderr, "rz-monkey: cannot pack library %s:\n%s", spec.name.c_str(), out.c_str());
+        fprintf(stderr, "rz-monkey: cannot pack library %s:\n%s", plan.name.c_str(), out.c_str());
         return std::nullopt;
     }
     return lib;
@@ -1051,8 +1051,8 @@ Outcome execute(const Config &cfg, const Library &lib, uint16_t mode,
     for (const std::string &m : lib.members)
         if (is_panel(m))
             fs::copy_file(lib.dir + "/members/" + m, dir + "/" + m, ec);
-    if (!lib.spec.files.empty())
-        lay_files(lib.spec.files, dir, files);
+    if (!lib.plan.files.empty())
+        lay_files(lib.plan.files, dir, files);
     std::string dumpPath = base + ".dump";
     std::vector<long> dumpAt; // events before each dump line
     if (measure) {
@@ -1304,20 +1304,20 @@ bool paste_taken(const Config &cfg, const Library &lib) {
              o.err.find("unknown command") != std::string::npos);
 }
 
-std::map<std::string, Library> build_libraries(const Config &cfg, const std::vector<LibrarySpec> &specs,
+std::map<std::string, Library> build_libraries(const Config &cfg, const std::vector<LibraryPlan> &plans,
                                                bool *ok) {
     std::map<std::string, Library> libs;
     std::set<std::string> reviewed = reviewed_commands(cfg.source);
     std::set<std::string> folders;
     *ok = true;
-    for (const LibrarySpec &s : specs)
+    for (const LibraryPlan &s : plans)
         folders.insert(s.folder);
     for (const std::string &f : folders)
         if (!commands_reviewed(f, reviewed))
             *ok = false;
     if (!*ok)
         return libs;
-    for (const LibrarySpec &s : specs) {
+    for (const LibraryPlan &s : plans) {
         std::optional<Library> l = build_library(cfg, s);
         if (!l) {
             *ok = false;
@@ -1362,12 +1362,12 @@ int replay_files(const Config &cfg, const std::map<std::string, Library> &libs,
     return failed;
 }
 
-int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
+int cmd_run(Config &cfg, const std::vector<LibraryPlan> &plans) {
     bool ok;
-    std::map<std::string, Library> libs = build_libraries(cfg, specs, &ok);
+    std::map<std::string, Library> libs = build_libraries(cfg, plans, &ok);
     if (!ok)
         return 2;
-    Plan plan(specs, cfg.seed, cfg.minLen, cfg.maxLen);
+    Plan plan(plans, cfg.seed, cfg.minLen, cfg.maxLen);
     bool paste = paste_taken(cfg, libs.begin()->second);
 
     // The runs: as many as the event budget holds.
@@ -1402,7 +1402,7 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
                 sh.runs++;
                 sh.events += s.events;
                 sh.reached += std::max(first.reached, 0L);
-                sh.runsPerLib[lib.spec.name]++;
+                sh.runsPerLib[lib.plan.name]++;
                 if (!v.fail)
                     sh.exits[v.exitCode]++;
                 else
@@ -1417,7 +1417,7 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
             }
             if (!v.fail)
                 continue;
-            std::string name = "run" + std::to_string(i) + "-" + safe_name(lib.spec.name) + "-" +
+            std::string name = "run" + std::to_string(i) + "-" + safe_name(lib.plan.name) + "-" +
                                hex4(mode).substr(2);
             std::string origin = "seed " + std::to_string(cfg.seed) + " run " + std::to_string(i) +
                                  " (rz-monkey script --seed " + std::to_string(cfg.seed) +
@@ -1426,7 +1426,7 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
             std::string file = "-";
             if (seen <= cfg.keepPer) {
                 write_file(cfg.findings + "/raw/" + name + ".script",
-                           header(v.kind, lib.spec.name, mode, files, origin) + join_lines(s.lines));
+                           header(v.kind, lib.plan.name, mode, files, origin) + join_lines(s.lines));
                 file = "raw/" + name + ".script";
             }
             if (seen <= cfg.shrinkPer) {
@@ -1442,7 +1442,7 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
                     note = origin + ", not shrunk: fails only now and then";
                 }
                 write_file(cfg.findings + "/" + name + ".script",
-                           header(v.kind, lib.spec.name, mode, files, note) + join_lines(small));
+                           header(v.kind, lib.plan.name, mode, files, note) + join_lines(small));
                 write_file(cfg.findings + "/" + name + ".log",
                            "exit status " + std::to_string(last.status) + "\n--- stderr\n" +
                                last.err + "--- stdout (last 4000 bytes)\n" +
@@ -1452,7 +1452,7 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
                 sh.shrinkRuns += tries + 1;
             }
             std::lock_guard<std::mutex> g(sh.lock);
-            sh.notes.push_back(file + ": library " + lib.spec.name + ", mode " + hex4(mode) +
+            sh.notes.push_back(file + ": library " + lib.plan.name + ", mode " + hex4(mode) +
                                ", seed " + std::to_string(cfg.seed) + " run " + std::to_string(i) +
                                ", " + v.kind + " (" + v.detail + ")");
         }
@@ -1469,7 +1469,7 @@ int cmd_run(Config &cfg, const std::vector<LibrarySpec> &specs) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     printf("monkey: seed %llu: %ld runs over %zu libraries x %zu modes, %ld events (%ld reached "
            "the program before it ended), %ld failures (%zu kinds), %.0f s%s\n",
-           (unsigned long long)cfg.seed, sh.runs, specs.size(), plan.modes.size(), sh.events,
+           (unsigned long long)cfg.seed, sh.runs, plans.size(), plan.modes.size(), sh.events,
            sh.reached, sh.failures, sh.kinds.size(), secs,
            paste ? "" : "; the program takes no paste yet");
     std::string ends;
@@ -1566,13 +1566,13 @@ int main(int argc, char **argv) {
     }
     if (cfg.source.empty())
         usage(2);
-    std::vector<LibrarySpec> specs = library_specs(cfg.source);
-    if (specs.size() < 2) {
+    std::vector<LibraryPlan> plans = library_plans(cfg.source);
+    if (plans.size() < 2) {
         fprintf(stderr, "rz-monkey: no panels under %s\n", cfg.source.c_str());
         return 2;
     }
     if (cmd == "libraries") {
-        for (const LibrarySpec &s : specs)
+        for (const LibraryPlan &s : plans)
             printf("%s\n", s.name.c_str());
         return 0;
     }
@@ -1589,7 +1589,7 @@ int main(int argc, char **argv) {
     if (cmd == "script") {
         if (runNo < 0)
             usage(2);
-        Plan plan(specs, cfg.seed, cfg.minLen, cfg.maxLen);
+        Plan plan(plans, cfg.seed, cfg.minLen, cfg.maxLen);
         Script s = plan.script(runNo, true);
         printf("%s%s", header("generated", plan.lib(runNo).name, plan.mode(runNo), plan.files(runNo),
                               "seed " + std::to_string(cfg.seed) + " run " + std::to_string(runNo) +
@@ -1627,10 +1627,10 @@ int main(int argc, char **argv) {
         cfg.findings = absolute("monkey-findings");
     int rc;
     if (cmd == "run") {
-        rc = cmd_run(cfg, specs);
+        rc = cmd_run(cfg, plans);
     } else {
         bool ok;
-        std::map<std::string, Library> libs = build_libraries(cfg, specs, &ok);
+        std::map<std::string, Library> libs = build_libraries(cfg, plans, &ok);
         rc = !ok ? 2 : replay_files(cfg, libs, files, true) ? 1 : 0;
     }
     // The libraries were made read-only; give the scratch folder back whole.
